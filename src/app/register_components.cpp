@@ -1,0 +1,5 @@
+#include "app/register_components.h"
+
+namespace app_layer {
+void RegisterComponents() {}
+}  // namespace app_layer

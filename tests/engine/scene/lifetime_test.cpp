@@ -1,0 +1,131 @@
+// The lifetime rules: an object destroyed while its coroutines, routines and handlers are
+// pending leaves nothing behind and touches no freed memory (run under ASan by ./check).
+
+#include <gtest/gtest.h>
+
+#include "engine/async/completion.h"
+#include "engine/core/broadcaster.h"
+#include "engine/scene/world.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+using testing_support::EngineTest;
+
+namespace {
+
+class Waiting : public Component {
+public:
+    int cleanedUp = 0;
+    bool sawLiveObject = false;
+    std::vector<std::string>* trail = nullptr;
+
+    Task<> WaitLong() {
+        try {
+            co_await Delay(100);
+        } catch (const OperationCanceled&) {
+            ++cleanedUp;
+            sawLiveObject = ObjectRef() && GetObject().Name() == "Waiter";
+            throw;
+        }
+    }
+    Task<> WaitOnCompletion(Completion<> c) { co_await c; }
+    Routine Tick() {
+        for (;;) {
+            ++ticks;
+            co_yield nullptr;
+        }
+    }
+    void OnMessage() { ++messages; }
+    void OnDestroy() override {
+        if (trail) trail->push_back("destroy " + Name());
+    }
+    int ticks = 0;
+    int messages = 0;
+};
+
+class LifetimeTest : public EngineTest {};
+
+TEST_F(LifetimeTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    Object& o = World().Create("Thing");
+    Ref<Object> ref(o);
+    World().Destroy(&o);
+    EXPECT_TRUE(ref);  // still there for the rest of the frame
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_THROW(ref->Name(), MissingReference);
+    EXPECT_EQ(World().ObjectCount(), 0u);
+}
+
+TEST_F(LifetimeTest, PendingWaitsEndCancelledWhileTheOwnerStillStands) {
+    Object& o = World().Create("Waiter");
+    auto& w = o.AddComponent<Waiting>();
+    std::weak_ptr<const Referable> memory = w.weak_from_this();
+    auto task = w.WaitLong();
+    Step();
+    World().Destroy(&o);
+    Step();
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_EQ(w.cleanedUp, 1);  // the task frame still holds the component's memory
+    EXPECT_TRUE(w.sawLiveObject);
+    task = Task<>();
+    EXPECT_TRUE(memory.expired());
+    EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
+}
+
+TEST_F(LifetimeTest, DroppedMemberTaskOfADestroyedObjectLeavesNothingBehind) {
+    Object& o = World().Create("Waiter");
+    auto& w = o.AddComponent<Waiting>();
+    Completion<> never;
+    std::weak_ptr<const Referable> memory = w.weak_from_this();
+    w.WaitOnCompletion(never).Forget();
+    w.WaitLong().Forget();
+    World().Destroy(&o);
+    Step();
+    EXPECT_TRUE(memory.expired());
+    EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
+    never.TrySetResult();  // nobody is left to resume
+}
+
+TEST_F(LifetimeTest, AWaitBegunByADeadOwnerEndsAtOnce) {
+    Object& o = World().Create("Waiter");
+    auto& w = o.AddComponent<Waiting>();
+    World().Destroy(&o);
+    auto task = w.WaitLong();  // dying: the wait does not even begin
+    EXPECT_TRUE(task.IsCanceled());
+    Step();
+}
+
+TEST_F(LifetimeTest, RoutinesStopWithTheirObjectAndHandlersGoWithIt) {
+    Object& o = World().Create("Ticker");
+    auto& w = o.AddComponent<Waiting>();
+    w.StartRoutine(w.Tick());
+    Event<> event;
+    event.Add(&w, &Waiting::OnMessage);
+    Broadcaster::AddListener("ping", &w, &Waiting::OnMessage);
+    Step(2);
+    EXPECT_EQ(w.ticks, 3);
+    o.SetActive(false);
+    Step(2);
+    EXPECT_EQ(w.ticks, 3);
+    World().Destroy(&o);
+    Step();
+    event.Invoke();  // the handler's object is gone: skipped, dropped
+    Broadcaster::Broadcast("ping");
+    EXPECT_EQ(event.Count(), 0u);
+    EXPECT_EQ(RoutineRunner::Main().Count(), 0u);
+}
+
+TEST_F(LifetimeTest, ChildrenGoWithTheirParent) {
+    std::vector<std::string> trail;
+    Object& parent = World().Create("Parent");
+    Object& child = World().Create("Child", &parent);
+    parent.AddComponent<Waiting>().trail = &trail;
+    child.AddComponent<Waiting>().trail = &trail;
+    Ref<Object> c(child);
+    World().Destroy(&parent);
+    Step();
+    EXPECT_FALSE(c);
+    EXPECT_EQ(trail, (std::vector<std::string>{"destroy Child", "destroy Parent"}));
+}
+
+}  // namespace
