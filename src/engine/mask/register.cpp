@@ -1,0 +1,5 @@
+#include "engine/register_components.h"
+
+namespace engine_layer {
+void RegisterMaskComponents() {}
+}  // namespace engine_layer

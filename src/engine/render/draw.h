@@ -1,0 +1,88 @@
+#pragma once
+// The drawing contract between what is drawn (sprites, lines, particles, UI, masks, skeletons)
+// and the renderer. Each frame the renderer asks every enabled Renderable, in draw order, to add
+// triangles to a DrawList; consecutive triangles with the same texture and blend become one
+// SDL_RenderGeometry call.
+//
+// Draw order: sorting layer (by its place in SortingLayers), then sorting order, then the order
+// in which renderables were enabled. World renderables give positions in world units; the
+// renderer projects them with the camera. Screen-space renderables (UI canvases) give pixels,
+// y up from the bottom of the window.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Pixels on the GPU (and, when kept, in memory for alpha tests). Made by the renderer.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    /// Replaces the pixels (RGBA, straight alpha, rows top to bottom).
+    virtual void Update(const std::uint32_t* rgba, int pitchPixels) = 0;
+    /// A copy of the pixels, if the texture keeps one (pictures loaded for hit tests do).
+    virtual const std::vector<std::uint32_t>* Pixels() const { return nullptr; }
+};
+
+enum class Blend { Alpha, Additive, Multiply, None };
+
+struct Vertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+class DrawList {
+public:
+    virtual ~DrawList() = default;
+    /// Adds triangles; `indices` index `vertices` three at a time. A null texture is flat colour.
+    virtual void Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                           Blend blend = Blend::Alpha) = 0;
+    /// Draws into a render texture target instead of the screen until PopTarget.
+    virtual void PushClip(const Rect& screenRect) = 0;
+    virtual void PopClip() = 0;
+    /// The camera in use: world units to pixels.
+    virtual float PixelsPerUnit() const = 0;
+};
+
+/// Named sorting layers, drawn in this order ("Default" is always there).
+class SortingLayers {
+public:
+    static void Set(std::vector<std::string> names);
+    static int IndexOf(const std::string& name);
+    static const std::vector<std::string>& Names();
+};
+
+class Renderable : public Component {
+public:
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+    /// Screen space (UI) instead of world space.
+    bool screenSpace = false;
+
+    static void Describe(Fields<Renderable>& f) {
+        f.Optional("sortingLayer", &Renderable::sortingLayer);
+        f.Optional("sortingOrder", &Renderable::sortingOrder);
+    }
+
+    virtual void Draw(DrawList& list) = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Every enabled renderable, in the order they were enabled.
+    static const std::vector<Renderable*>& Enabled();
+    std::uint64_t EnableSerial() const { return serial_; }
+
+private:
+    std::uint64_t serial_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "engine/register_components.h"
+
+namespace engine_layer {
+void RegisterSkeletonComponents() {}
+}  // namespace engine_layer
