@@ -28,9 +28,9 @@ Camera* Camera::Main() {
 const std::vector<Camera*>& Camera::All() { return Cameras(); }
 
 void Camera::OnEnable() {
+    // Kept in depth order; cameras of equal depth stay in the order they were enabled.
     auto& c = Cameras();
-    c.push_back(this);
-    std::stable_sort(c.begin(), c.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    c.insert(std::upper_bound(c.begin(), c.end(), depth, [](float d, Camera* other) { return d < other->depth; }), this);
 }
 
 void Camera::OnDisable() { std::erase(Cameras(), this); }
