@@ -32,6 +32,12 @@ public:
     virtual const std::vector<std::uint32_t>* Pixels() const { return nullptr; }
 };
 
+/// A texture of `width` x `height` pixels (RGBA, straight alpha, rows top to bottom; null for
+/// transparent). Works with no window too: then it lives in memory only. `keepPixels` keeps a
+/// copy in memory for alpha tests.
+std::shared_ptr<Texture> CreateTexture(int width, int height, const std::uint32_t* rgba = nullptr,
+                                       bool keepPixels = false);
+
 enum class Blend { Alpha, Additive, Multiply, None };
 
 struct Vertex {
