@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/save/convertible_save_manager.h"
-#include "data/support/faulty_files.h"
 #include "data/support/player_context.h"
 #include "engine/core/log.h"
+#include "engine/storage/faulty_files.h"
 #include "game/save/game_save.h"
 
 using namespace testing_support;
