@@ -24,14 +24,14 @@ engine::Task<> RequestRoutine(std::string url, engine::Ref<engine::Component> ca
                               IRSDFetchRequest::Callback callback) {
     engine::Log::Info("[RSDFetchRequestAsync] RequestCoroutine : '{}' ...", url);
     // The transfer's own limit sits past the routine's, so the routine's "Timeout" comes first.
-    auto request = engine::Http::Start(url, RSDFetchRequest::kTimeout + 5);
+    auto request = engine::Http::Start(url, RSDFetchRequest::Timeout() + 5);
     auto started = std::chrono::steady_clock::now();
     while (!request->IsDone()) {
         if (!caller) {
             request->Abort();
             co_return;
         }
-        if (std::chrono::steady_clock::now() - started >= std::chrono::duration<double>(RSDFetchRequest::kTimeout)) {
+        if (std::chrono::steady_clock::now() - started >= std::chrono::duration<double>(RSDFetchRequest::Timeout())) {
             engine::Log::Error("Timeout {}", request->Response().body);
             request->Abort();
             break;
@@ -50,6 +50,12 @@ engine::Task<> RequestRoutine(std::string url, engine::Ref<engine::Component> ca
     callback(true, r.body);
 }
 }  // namespace
+
+namespace {
+double timeoutSeconds = 60.0;
+}
+double RSDFetchRequest::Timeout() { return timeoutSeconds; }
+void RSDFetchRequest::SetTimeout(double seconds) { timeoutSeconds = seconds; }
 
 std::string RSDFetchRequest::ConstructFetchURL(const std::string& serverUrl, const std::string& spreadsheetId,
                                                const std::string& requestData) {
@@ -110,7 +116,7 @@ RSDFetchRequestSync::RSDFetchRequestSync(std::string serverUrl, std::string spre
 
 bool RSDFetchRequestSync::Run(const std::string& url, const Callback& callback) {
     engine::Log::Info("[RSDFetchRequestSync] FetchSheet : '{}' ...", url);
-    engine::HttpResponse r = engine::Http::GetBlocking(url, RSDFetchRequest::kTimeout);
+    engine::HttpResponse r = engine::Http::GetBlocking(url, RSDFetchRequest::Timeout());
     if (!r.Succeeded()) {
         engine::Log::Error("[RSDFetchRequestSync] FetchSheet : Server returned '{}'",
                            r.received ? fmt::format("{} {}", r.status, r.body) : r.error);

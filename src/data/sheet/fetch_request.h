@@ -38,8 +38,9 @@ public:
     /// "{0}getData?spreadsheetId={1}&sheetName={2}".
     static std::string ConstructFetchSheetURL(const std::string& serverUrl, const std::string& spreadsheetId,
                                               const std::string& sheetName);
-    /// How long a request may take, in seconds.
-    static constexpr double kTimeout = 60.0;
+    /// How long a request may take, in seconds: 60 unless a test shortens it.
+    static double Timeout();
+    static void SetTimeout(double seconds);
 };
 
 class RSDFetchRequestAsync final : public IRSDFetchRequest {
