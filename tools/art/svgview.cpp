@@ -76,8 +76,7 @@ SDL_Surface* NewCanvas(int w, int h, const Options& o, bool transparent) {
 std::string BaseName(const std::string& path) {
     // Keep the last folder too: "cat/full.svg" says more than "full.svg".
     size_t last = path.find_last_of('/');
-    if (last == std::string::npos) return path;
-    size_t prev = last == 0 ? std::string::npos : path.find_last_of('/', last - 1);
+    size_t prev = last == std::string::npos || last == 0 ? std::string::npos : path.find_last_of('/', last - 1);
     std::string name = path.substr(prev == std::string::npos ? 0 : prev + 1);
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0) name.resize(name.size() - 4);
     return name;
