@@ -159,3 +159,28 @@ class Rig:
 def fmt(v):
     v = round(v, 3)
     return str(int(v)) if v == int(v) else ("%.3f" % v).rstrip("0")
+
+
+def design_rig(name, title, ground, frames, bones, parts):
+    """Builds a rig from art drawn in one design space, in its rest pose.
+
+    `ground` is the design point under the feet (the root's origin). `frames` maps a frame name to
+    ((x0, y0, x1, y1), (pivot_x, pivot_y)) in design space; every part of that frame is cropped to the box.
+    `bones` are (bone, parent, frame) in draw order; `parts` are (part, frame, body, note).
+    """
+    made = []
+    for pname, frame, body, note in parts:
+        (x0, y0, x1, y1), (px, py) = frames[frame]
+        made.append(Part(pname, x1 - x0, y1 - y0, (px - x0, py - y0),
+                         '<g transform="translate(%s %s)">\n%s\n</g>' % (fmt(-x0), fmt(-y0), body.strip()), note))
+    made_bones = []
+    for bname, parent, frame in bones:
+        (_, (px, py)) = frames[frame]
+        if parent == "root":
+            attach = (px - ground[0], py - ground[1])
+        else:
+            pframe = [f for b, p, f in bones if b == parent][0]
+            (bx0, by0, _, _), _ = frames[pframe]
+            attach = (px - bx0, py - by0)
+        made_bones.append(Bone(bname, parent, attach))
+    return Rig(name, made_bones, made, title)
