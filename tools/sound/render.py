@@ -40,9 +40,12 @@ import sys
 import tempfile
 import wave
 
-RATE = 44100
+# 48 kHz: fluidsynth starts notes on 64-sample blocks, 750 of them a second, so a loop whose pass
+# lasts a whole number of milliseconds at a tempo like 120 repeats sample for sample.
+RATE = 48000
 SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 PEAK_DB = -1.0
+PEAK_LIMIT = 10 ** (-0.5 / 20)  # an encoded file may come out up to here
 BUSES = ("SFX", "SFX_UI", "Music")
 # Length bounds in seconds for each kind of sound; a render outside them fails.
 KINDS = {
@@ -286,8 +289,10 @@ def render_abc(recipe, loop, tmp, what):
         mid = abc_to_midi(header + "\n" + body + "\n", tmp, "once", what)
         synth_midi(mid, raw, what)
         # Drop the silence after the release, then ease the very end to zero.
-        to_pcm16(raw, out, what, ["reverse", "silence", "1", "0.005", "-70d", "reverse",
-                                  "fade", "t", "0", "-0", "0.02"])
+        trimmed = os.path.join(tmp, "trimmed.wav")
+        to_pcm16(raw, trimmed, what, ["reverse", "silence", "1", "0.005", "-60d", "reverse"])
+        ease = min(0.3, stats(trimmed, what)["length"] / 4)
+        to_pcm16(trimmed, out, what, ["fade", "t", "0", "-0", f"{ease:.3f}"])
         return out
     body = body.strip().removesuffix("|]").rstrip()
     once = abc_to_midi(f"{header}\n{body}\n", tmp, "once", what)
@@ -305,6 +310,17 @@ def render_abc(recipe, loop, tmp, what):
     # Any window one pass long, once the first pass has played, is what the loop sounds like in
     # steady play; the one from the end of the first pass to the end of the second is taken.
     to_pcm16(raw, out, what, ["trim", f"{first}s", f"{frames}s"])
+    # The next pass must sound exactly like this one, or the loop point would jump.
+    following = os.path.join(tmp, "following.wav")
+    to_pcm16(raw, following, what, ["trim", f"{first + frames}s", f"{frames}s"])
+    pass_peak = stats(out, what)["peak"]
+    done = run(["sox", "-V1", "-m", "-v", "1", out, "-v", "-1", following, "-n", "stat"], what)
+    difference = parse_stat(done.stderr)["peak"]
+    if difference > 0.01 * max(pass_peak, 1e-6):
+        raise RenderError(f"{what}: two passes of the tune differ (by {difference:.4f} of a peak "
+                          f"of {pass_peak:.4f}), so it cannot loop cleanly; make one pass a whole "
+                          "number of milliseconds long and check that no note rings past a "
+                          "repeat sign")
     return out
 
 
@@ -384,10 +400,9 @@ def render_sox(recipe, loop, tmp, what):
 
 # ---------------------------------------------------------------- checks and output
 
-def stats(path, what):
-    done = run(["sox", "-V1", path, "-n", "stat"], what)
+def parse_stat(text):
     values = {}
-    for line in done.stderr.splitlines():
+    for line in text.splitlines():
         if ":" in line:
             key, _, value = line.partition(":")
             try:
@@ -397,6 +412,10 @@ def stats(path, what):
     peak = max(abs(values.get("Maximum amplitude", 0.0)), abs(values.get("Minimum amplitude", 0.0)))
     return {"length": values.get("Length (seconds)", 0.0), "peak": peak,
             "rms": values.get("RMS     amplitude", 0.0)}
+
+
+def stats(path, what):
+    return parse_stat(run(["sox", "-V1", path, "-n", "stat"], what).stderr)
 
 
 def seam_jump(path):
@@ -440,6 +459,11 @@ def render_one(content, out_dir, name, entry, ext):
         encoded = os.path.join(tmp, f"final.{ext}")
         if ext == "ogg":
             run(["sox", "-V1", final, "-C", "5", encoded], what)
+            measured = stats(encoded, what)
+            if measured["peak"] > PEAK_LIMIT:
+                # The encoder overshot: take the excess off and encode once more.
+                excess = 20 * math.log10(measured["peak"]) - PEAK_DB
+                run(["sox", "-V1", final, "-C", "5", encoded, "gain", f"{-excess:.2f}"], what)
         else:
             shutil.copy(final, encoded)
         measured = stats(encoded, what)
@@ -447,7 +471,7 @@ def render_one(content, out_dir, name, entry, ext):
         if not low <= measured["length"] <= high:
             raise RenderError(f"{what}: lasts {measured['length']:.3f} s; a {entry['kind']} "
                               f"lasts {low} to {high} s")
-        if measured["peak"] >= 0.999:
+        if measured["peak"] > PEAK_LIMIT:
             raise RenderError(f"{what}: clips (peak {measured['peak']:.3f})")
         if measured["rms"] < MIN_RMS:
             raise RenderError(f"{what}: is nearly silent (RMS {measured['rms']:.4f})")
