@@ -177,7 +177,7 @@ def write_wav(path, ch, samples):
 
 
 def to_pcm16(src, dst, what, effects=()):
-    run(["sox", "-V1", src, "-b", "16", "-r", str(RATE), dst, *effects], what)
+    run(["sox", "-V2", src, "-b", "16", "-r", str(RATE), dst, *effects], what)
 
 
 # ---------------------------------------------------------------- ABC recipes
@@ -314,7 +314,7 @@ def render_abc(recipe, loop, tmp, what):
     following = os.path.join(tmp, "following.wav")
     to_pcm16(raw, following, what, ["trim", f"{first + frames}s", f"{frames}s"])
     pass_peak = stats(out, what)["peak"]
-    done = run(["sox", "-V1", "-m", "-v", "1", out, "-v", "-1", following, "-n", "stat"], what)
+    done = run(["sox", "-V2", "-m", "-v", "1", out, "-v", "-1", following, "-n", "stat"], what)
     difference = parse_stat(done.stderr)["peak"]
     if difference > 0.01 * max(pass_peak, 1e-6):
         raise RenderError(f"{what}: two passes of the tune differ (by {difference:.4f} of a peak "
@@ -373,6 +373,10 @@ def fold_loop(path, seconds, what):
         w_in, w_out = math.sin(a), math.cos(a)
         for c in range(ch):
             out[i * ch + c] = s[i * ch + c] * w_in + s[(length + i) * ch + c] * w_out
+    # Alike ends add up above their own peak; scale down rather than clip.
+    peak = max(map(abs, out))
+    if peak > 0.99:
+        out = [v * 0.99 / peak for v in out]
     write_wav(path, ch, out)
 
 
@@ -381,7 +385,7 @@ def render_sox(recipe, loop, tmp, what):
     parts = []
     for n, effects in enumerate(layers):
         part = os.path.join(tmp, f"layer{n}.wav")
-        run(["sox", "-V1", "-n", "-r", str(RATE), "-c", "1", "-b", "32", "-e", "floating-point",
+        run(["sox", "-V2", "-n", "-r", str(RATE), "-c", "1", "-b", "32", "-e", "floating-point",
              part, *effects], f"{what}: layer {n + 1}")
         parts.append(part)
     mix = os.path.join(tmp, "mixf.wav")
@@ -389,7 +393,7 @@ def render_sox(recipe, loop, tmp, what):
         shutil.copy(parts[0], mix)
     else:
         # -m scales every input by 1/n; the later normalisation sets the level anyway.
-        run(["sox", "-V1", "-m", *parts, "-b", "32", "-e", "floating-point", mix], what)
+        run(["sox", "-V2", "-m", *parts, "-b", "32", "-e", "floating-point", mix], what)
     out = os.path.join(tmp, "mix.wav")
     # Normalise before 16 bits so that layers summing above full scale cannot clip.
     to_pcm16(mix, out, what, [*post, "norm", "-3"])
@@ -415,7 +419,7 @@ def parse_stat(text):
 
 
 def stats(path, what):
-    return parse_stat(run(["sox", "-V1", path, "-n", "stat"], what).stderr)
+    return parse_stat(run(["sox", "-V2", path, "-n", "stat"], what).stderr)
 
 
 def seam_jump(path):
@@ -458,19 +462,19 @@ def render_one(content, out_dir, name, entry, ext):
                                   f"(steps inside are up to {typical:.3f})")
         encoded = os.path.join(tmp, f"final.{ext}")
         if ext == "ogg":
-            run(["sox", "-V1", final, "-C", "5", encoded], what)
+            run(["sox", "-V2", final, "-C", "5", encoded], what)
             measured = stats(encoded, what)
             if measured["peak"] > PEAK_LIMIT:
                 # The encoder overshot: take the excess off and encode once more.
                 excess = 20 * math.log10(measured["peak"]) - PEAK_DB
-                run(["sox", "-V1", final, "-C", "5", encoded, "gain", f"{-excess:.2f}"], what)
+                run(["sox", "-V2", final, "-C", "5", encoded, "gain", f"{-excess:.2f}"], what)
         else:
             shutil.copy(final, encoded)
         measured = stats(encoded, what)
         low, high = KINDS[entry["kind"]]
         if not low <= measured["length"] <= high:
-            raise RenderError(f"{what}: lasts {measured['length']:.3f} s; a {entry['kind']} "
-                              f"lasts {low} to {high} s")
+            raise RenderError(f"{what}: lasts {measured['length']:.3f} s, and a sound of kind "
+                              f"\"{entry['kind']}\" lasts {low} to {high} s")
         if measured["peak"] > PEAK_LIMIT:
             raise RenderError(f"{what}: clips (peak {measured['peak']:.3f})")
         if measured["rms"] < MIN_RMS:
