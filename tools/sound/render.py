@@ -455,11 +455,6 @@ def render_one(content, out_dir, name, entry, ext):
         final = os.path.join(tmp, "final.wav")
         # Peak to -1 dBFS; Vorbis may overshoot a little, so its output is measured again below.
         to_pcm16(mix, final, what, ["norm", str(PEAK_DB)])
-        if entry["loop"]:
-            jump, typical = seam_jump(final)
-            if jump > max(0.02, 3 * typical):
-                raise RenderError(f"{what}: the loop jumps by {jump:.3f} where it wraps "
-                                  f"(steps inside are up to {typical:.3f})")
         encoded = os.path.join(tmp, f"final.{ext}")
         if ext == "ogg":
             run(["sox", "-V2", final, "-C", "5", encoded], what)
@@ -471,6 +466,14 @@ def render_one(content, out_dir, name, entry, ext):
         else:
             shutil.copy(final, encoded)
         measured = stats(encoded, what)
+        if entry["loop"]:
+            # Measured on what the game will decode, the encoder's work included.
+            decoded = os.path.join(tmp, "decoded.wav")
+            to_pcm16(encoded, decoded, what)
+            jump, typical = seam_jump(decoded)
+            if jump > max(0.02, 3 * typical):
+                raise RenderError(f"{what}: the loop jumps by {jump:.3f} where it wraps "
+                                  f"(steps inside are up to {typical:.3f})")
         low, high = KINDS[entry["kind"]]
         if not low <= measured["length"] <= high:
             raise RenderError(f"{what}: lasts {measured['length']:.3f} s, and a sound of kind "
