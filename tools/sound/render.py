@@ -11,13 +11,14 @@ sound filled in. A sound whose output is newer than its recipe and this script, 
 entry has not changed, is skipped, so a build with nothing changed takes a moment. `--check` only
 verifies that every manifest entry has a recipe and every recipe a manifest entry; `--force`
 renders everything again; `--report` prints length, peak and RMS of every rendered file. The exit
-status is 0 on success and 1 on the first problem, with a message naming the sound and its recipe.
+status is 0 on success and 1 when anything fails, with one message for each sound that failed,
+naming the sound and its recipe; the sounds that did render are kept.
 Needs abc2midi, fluidsynth with the TimGM6mb soundfont, and sox, all on PATH.
 
 Recipes:
 - `.abc`: a tune in ABC notation, turned into MIDI by abc2midi and played by fluidsynth. A looping
-  tune is rendered three times over and the middle copy kept, so its start already holds the ringing
-  end of the previous pass and the loop point is seamless. A one-shot keeps its release and loses
+  tune is rendered three times over and one pass taken from the end of the first copy, so its start
+  already holds the ringing end of the pass before and the loop point is seamless. A one-shot keeps its release and loses
   the silence after it.
 - `.sox`: lines of sox effects. `layer EFFECTS...` renders one mono layer from silence (start it
   with `synth`); layers are mixed. `post EFFECTS...` runs on the mix. For a looping sound,
