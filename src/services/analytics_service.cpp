@@ -7,7 +7,7 @@ namespace services {
 
 std::string EventLine(const std::string& name, const EventParams& params) {
     engine::Data p = engine::Data::MakeMap();
-    for (auto& [k, v] : params) p.Set(k, engine::Data(v));
+    for (auto& [k, v] : params) p.Set(k, v);
     engine::Data line = engine::Data::MakeMap();
     line.Set("event", engine::Data(name));
     line.Set("params", std::move(p));

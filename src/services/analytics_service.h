@@ -8,13 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/data.h"
 #include "engine/core/event.h"
 
 namespace services {
 
 class JsonLinesFile;
 
-using EventParams = std::vector<std::pair<std::string, std::string>>;
+/// Parameters in sending order: texts, or numbers where the event carries one.
+using EventParams = std::vector<std::pair<std::string, engine::Data>>;
 
 class IAnalyticsService {
 public:

@@ -7,7 +7,7 @@ std::unique_ptr<IEvent> FirebaseTrackingProvider::NewEvent(const std::string& id
 }
 
 IEvent& FirebaseEvent::AddStringParam(const std::string& name, const std::string& value) {
-    parameters.emplace_back(name, value);
+    parameters.emplace_back(name, engine::Data(value));
     return *this;
 }
 
