@@ -101,10 +101,10 @@ TEST(AdRevenueTest, EachImpressionIsReportedOnceToEachServiceWithItsOwnNames) {
     bottom->OnImpressionSuccess.Invoke(ImpressionData());
     engine::Log::RemoveListener(id);
 
-    ASSERT_EQ(sent.size(), 3u);  // attribution (inner) reports first, after the impression climbed
-    EXPECT_EQ(sent[0], R"({"event":"ad_revenue","params":{"platform":"Applovin","currency":"USD","revenue":0.002}})");
+    ASSERT_EQ(sent.size(), 3u);  // the outermost reports first: each reports after re-raising
+    EXPECT_EQ(sent[1], R"({"event":"ad_revenue","params":{"platform":"Applovin","currency":"USD","revenue":0.002}})");
     EXPECT_EQ(
-        sent[1],
+        sent[0],
         R"({"event":"ad_impression","params":{"ad_platform":"AppLovin","ad_source":"house","ad_unit_name":"u1","ad_format":"Interstitial","currency":"USD","value":0.002}})");
     EXPECT_EQ(
         sent[2],
