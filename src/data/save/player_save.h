@@ -66,7 +66,7 @@ public:
     virtual ~IPlayerSaveContext() = default;
     virtual Games::GameData& Game() = 0;
     virtual Framework::CurrencyRepository& Currencies() = 0;
-    virtual RemoteLevel::ILevelRepository& Levels() = 0;
+    virtual const RemoteLevel::ILevelRepository& Levels() = 0;
     /// 100 for on, 0 for off.
     virtual void SetSoundVolume(float volume) = 0;
     virtual void SetMusicVolume(float volume) = 0;

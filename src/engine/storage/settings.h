@@ -77,6 +77,8 @@ public:
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     static bool Save() { return Store().Save(); }
+    /// Saves the store at every pause and at quit of `engine` (the app calls it once).
+    static void Attach(Engine& engine) { Store().Attach(engine); }
 };
 
 }  // namespace engine

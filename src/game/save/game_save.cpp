@@ -1,5 +1,7 @@
 #include "game/save/game_save.h"
 
+#include "data/player/game_data.h"
+
 namespace SaveLoad {
 
 GameSaver::GameSaver(IPlayerSaveContext& context, Qorv::SaveLoad::SaveGameSettings settings)
@@ -16,6 +18,8 @@ bool GameLoader::LoadFromRaw(const std::string&, std::shared_ptr<Qorv::SaveLoad:
     root.reset();
     return false;
 }
+
+std::string PlayerSaveContext::Now() { return Games::GameData::NowAsSessionTime(); }
 
 void AddGameSaveStrategies(Qorv::SaveLoad::ISaveManager& manager, IPlayerSaveContext& context,
                            Qorv::SaveLoad::SaveGameSettings settings) {

@@ -3,6 +3,7 @@
 // game as IPlayerSaveContext sees it. The composition root adapts itself to that interface,
 // registers the pair on the save manager and loads as the last step of its start-up.
 
+#include <functional>
 #include <memory>
 
 #include "data/save/convertible_save_manager.h"
@@ -31,6 +32,36 @@ public:
 
 private:
     Qorv::SaveLoad::SaveGameSettings settings_;
+};
+
+/// The live game for the player strategies, from its parts: what the composition root hands over.
+class PlayerSaveContext final : public IPlayerSaveContext {
+public:
+    struct Parts {
+        Games::GameData* game = nullptr;
+        Framework::CurrencyRepository* currencies = nullptr;
+        const RemoteLevel::ILevelRepository* levels = nullptr;
+        std::function<void(float)> setSoundVolume;  // the sound-effect buses
+        std::function<void(float)> setMusicVolume;
+        std::function<void(bool)> enableVibration;
+    };
+    explicit PlayerSaveContext(Parts parts) : parts_(std::move(parts)) {}
+    Games::GameData& Game() override { return *parts_.game; }
+    Framework::CurrencyRepository& Currencies() override { return *parts_.currencies; }
+    const RemoteLevel::ILevelRepository& Levels() override { return *parts_.levels; }
+    void SetSoundVolume(float v) override {
+        if (parts_.setSoundVolume) parts_.setSoundVolume(v);
+    }
+    void SetMusicVolume(float v) override {
+        if (parts_.setMusicVolume) parts_.setMusicVolume(v);
+    }
+    void EnableVibration(bool on) override {
+        if (parts_.enableVibration) parts_.enableVibration(on);
+    }
+    std::string Now() override;
+
+private:
+    Parts parts_;
 };
 
 /// Registers the version-0 saver and loader on `manager`.

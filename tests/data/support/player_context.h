@@ -31,7 +31,7 @@ public:
 
     Games::GameData& Game() override { return game; }
     Framework::CurrencyRepository& Currencies() override { return *currencies; }
-    RemoteLevel::ILevelRepository& Levels() override { return levels; }
+    const RemoteLevel::ILevelRepository& Levels() override { return levels; }
     void SetSoundVolume(float v) override { sound = v; }
     void SetMusicVolume(float v) override { music = v; }
     void EnableVibration(bool on) override { vibration = on ? 1 : 0; }

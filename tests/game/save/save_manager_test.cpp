@@ -324,3 +324,25 @@ TEST_F(SaveManagerTest, EveryFailingOperationOfAConversionKeepsTheProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerSaveContextTest, TheGameHandsItsPartsOver) {
+    Games::GameData game = Games::GameData::New();
+    auto currencies = Framework::CurrencyRepository::CreateDefault();
+    ThreeLevels levels;
+    float music = -1;
+    SaveLoad::PlayerSaveContext context(
+        {&game, currencies.get(), &levels, nullptr, [&](float v) { music = v; }, nullptr});
+    SaveLoad::SaveRoot root;
+    root.PlayerSave->Music = false;
+    SaveLoad::PlayerLoader().Load(0, root, context, true);
+    EXPECT_EQ(music, 0.0f);
+    EXPECT_EQ(game.CurrentLevelOrder, 1);
+    EXPECT_EQ(game.firstSessionTime.size(), std::string("12/29/2026 09:30:00").size());
+    std::shared_ptr<Qorv::SaveLoad::ISaveRoot> raw;
+    EXPECT_FALSE(SaveLoad::GameLoader(context).LoadFromRaw("{}", raw, true));
+    EXPECT_EQ(raw, nullptr);
+}
+
+}  // namespace
