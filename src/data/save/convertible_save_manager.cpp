@@ -68,7 +68,7 @@ void ConvertibleSaveManager::AddSaveLoadStrategy(std::shared_ptr<IGameSaver> sav
                                                  std::shared_ptr<IGameLoader> loader) {
     savers_.push_back(std::move(saver));
     loaders_.push_back(std::move(loader));
-    // Versions are distinct; an insertion sort keeps the lists short and ordered.
+    // Versions are distinct, so the order is total.
     auto byVersion = [](const auto& a, const auto& b) { return a->SaveFileVersion() < b->SaveFileVersion(); };
     std::sort(savers_.begin(), savers_.end(), byVersion);
     std::sort(loaders_.begin(), loaders_.end(), byVersion);
