@@ -14,13 +14,17 @@ protected:
     /// Steps frames (with real time passing) until the task ends.
     template <class T>
     void Finish(engine::Task<T>& task, double seconds = 10) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!task.IsDone() && std::chrono::steady_clock::now() < until) {
+        using Clock = std::chrono::steady_clock;
+        auto until = Clock::now() + std::chrono::duration<double>(seconds);
+        while (!task.IsDone() && Clock::now() < until) {
+            auto start = Clock::now();
             Step();
+            longestFrame = std::max(longestFrame, std::chrono::duration<double>(Clock::now() - start).count());
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         ASSERT_TRUE(task.IsDone());
     }
+    double longestFrame = 0;  // seconds
     LoopbackServer server;
 };
 
@@ -57,6 +61,7 @@ TEST_F(HttpTest, AnswersErrorsAndSilenceAllComeBackOnTheMainThread) {
         if (!c.received) EXPECT_FALSE(r.error.empty());
     }
     EXPECT_EQ(engine::Http::Pending(), 0);
+    EXPECT_LT(longestFrame, 0.1);  // a silent server never holds a frame up
 }
 
 TEST_F(HttpTest, CancellingAbortsTheTransfer) {
