@@ -2,6 +2,7 @@
 // The social SDK: a start, and app events with a parameter table. The local implementation
 // appends JSON lines to a capped file in the data folder and sends nothing off the machine.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
