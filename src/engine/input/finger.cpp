@@ -32,9 +32,7 @@ Vec3 Finger::GetWorldPosition(const Camera* camera) const { return ScreenToWorld
 Vec3 Finger::GetStartWorldPosition(const Camera* camera) const {
     return ScreenToWorldPoint(startScreenPosition, camera);
 }
-Vec3 Finger::GetLastWorldPosition(const Camera* camera) const {
-    return ScreenToWorldPoint(lastScreenPosition, camera);
-}
+Vec3 Finger::GetLastWorldPosition(const Camera* camera) const { return ScreenToWorldPoint(lastScreenPosition, camera); }
 Vec3 Finger::GetWorldDelta(const Camera* camera) const {
     return GetWorldPosition(camera) - GetLastWorldPosition(camera);
 }

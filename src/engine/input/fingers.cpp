@@ -24,7 +24,28 @@ public:
     float jolt = 0;  // seconds of shake reading left
     bool focusLost = false;
 
+    bool attached = false;
+
     void Step(float dt);
+    void OnFocus(bool focused) {
+        if (!focused) focusLost = true;
+    }
+    /// Forgets the engine that went: its fingers, handlers and settings.
+    void Reset() {
+        down.Clear();
+        update.Clear();
+        up.Clear();
+        tap.Clear();
+        swipe.Clear();
+        shaken.Clear();
+        fingers.clear();
+        settings = {};
+        overControls = {};
+        acceleration = {0, 0, -1};
+        jolt = 0;
+        focusLost = false;
+        attached = false;
+    }
 
 private:
     Finger* Touching(int index);
@@ -40,26 +61,19 @@ private:
 
 namespace {
 
-struct Attachment {
-    std::unique_ptr<FingerTracker> tracker;
-    bool attached = false;
-};
-
-Attachment& State() {
-    static Attachment state;
-    return state;
+FingerTracker& State() {
+    static FingerTracker* tracker = new FingerTracker();  // never freed: outlives every engine
+    return *tracker;
 }
 
+// Lives in the engine's fingers hook: when the engine drops it, its fingers go too.
 struct Detacher {
-    ~Detacher() {
-        State().tracker.reset();
-        State().attached = false;
-    }
+    ~Detacher() { State().Reset(); }
 };
 
 FingerTracker& Tracker() {
     Fingers::Attach();
-    return *State().tracker;
+    return State();
 }
 
 }  // namespace
@@ -225,16 +239,13 @@ void FingerTracker::Step(float dt) {
 // ---- the facade
 
 void Fingers::Attach() {
-    Attachment& state = State();
-    if (state.attached) return;
+    FingerTracker& tracker = State();
+    if (tracker.attached) return;
     Engine& engine = Engine::Current();
-    state.tracker = std::make_unique<FingerTracker>();
-    state.attached = true;
+    tracker.attached = true;
     auto detacher = std::make_shared<Detacher>();
-    engine.Hook(Phase::Fingers, [detacher] { State().tracker->Step(Time::UnscaledDeltaTime()); });
-    engine.onFocus.Add([detacher](bool focused) {
-        if (!focused) State().tracker->focusLost = true;
-    });
+    engine.Hook(Phase::Fingers, [detacher] { State().Step(Time::UnscaledDeltaTime()); });
+    engine.onFocus.Add(&tracker, &FingerTracker::OnFocus);
 }
 
 Event<const Finger&>& Fingers::FingerDown() { return Tracker().down; }

@@ -24,13 +24,13 @@
 namespace engine {
 
 struct FingerSettings {
-    float tapThreshold = 0.2f;    // seconds
-    float swipeThreshold = 100;   // pixels at the reference density
+    float tapThreshold = 0.2f;   // seconds
+    float swipeThreshold = 100;  // pixels at the reference density
     float referenceDpi = 200;
-    float screenDpi = 200;        // the host sets the display's
-    float shakeSpeed = 1500;      // pixels a second at the reference density
-    int shakeReversals = 4;       // of a fast stroke within shakeWindow
-    float shakeWindow = 0.8f;     // seconds
+    float screenDpi = 200;     // the host sets the display's
+    float shakeSpeed = 1500;   // pixels a second at the reference density
+    int shakeReversals = 4;    // of a fast stroke within shakeWindow
+    float shakeWindow = 0.8f;  // seconds
 };
 
 class Fingers {

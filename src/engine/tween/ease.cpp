@@ -48,30 +48,53 @@ float Evaluate(Ease ease, float t, float overshoot, float period) {
     if (t >= 1) return 1;
     const float s = overshoot;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return InSine(t);
-        case Ease::OutSine: return std::sin(t * kHalfPi);
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-        case Ease::InQuad: return Pow2(t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return InSine(t);
+        case Ease::OutSine:
+            return std::sin(t * kHalfPi);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::InQuad:
+            return Pow2(t);
         case Ease::Unset:
-        case Ease::OutQuad: return 1 - Pow2(1 - t);
-        case Ease::InOutQuad: return InOut(Pow2, t);
-        case Ease::InCubic: return Pow3(t);
-        case Ease::OutCubic: return 1 - Pow3(1 - t);
-        case Ease::InOutCubic: return InOut(Pow3, t);
-        case Ease::InQuart: return Pow4(t);
-        case Ease::OutQuart: return 1 - Pow4(1 - t);
-        case Ease::InOutQuart: return InOut(Pow4, t);
-        case Ease::InQuint: return Pow5(t);
-        case Ease::OutQuint: return 1 - Pow5(1 - t);
-        case Ease::InOutQuint: return InOut(Pow5, t);
-        case Ease::InExpo: return InExpo(t);
-        case Ease::OutExpo: return 1 - InExpo(1 - t);
-        case Ease::InOutExpo: return InOut(InExpo, t);
-        case Ease::InCirc: return InCirc(t);
-        case Ease::OutCirc: return 1 - InCirc(1 - t);
-        case Ease::InOutCirc: return InOut(InCirc, t);
-        case Ease::InBack: return t * t * ((s + 1) * t - s);
+        case Ease::OutQuad:
+            return 1 - Pow2(1 - t);
+        case Ease::InOutQuad:
+            return InOut(Pow2, t);
+        case Ease::InCubic:
+            return Pow3(t);
+        case Ease::OutCubic:
+            return 1 - Pow3(1 - t);
+        case Ease::InOutCubic:
+            return InOut(Pow3, t);
+        case Ease::InQuart:
+            return Pow4(t);
+        case Ease::OutQuart:
+            return 1 - Pow4(1 - t);
+        case Ease::InOutQuart:
+            return InOut(Pow4, t);
+        case Ease::InQuint:
+            return Pow5(t);
+        case Ease::OutQuint:
+            return 1 - Pow5(1 - t);
+        case Ease::InOutQuint:
+            return InOut(Pow5, t);
+        case Ease::InExpo:
+            return InExpo(t);
+        case Ease::OutExpo:
+            return 1 - InExpo(1 - t);
+        case Ease::InOutExpo:
+            return InOut(InExpo, t);
+        case Ease::InCirc:
+            return InCirc(t);
+        case Ease::OutCirc:
+            return 1 - InCirc(1 - t);
+        case Ease::InOutCirc:
+            return InOut(InCirc, t);
+        case Ease::InBack:
+            return t * t * ((s + 1) * t - s);
         case Ease::OutBack: {
             float u = t - 1;
             return u * u * ((s + 1) * u + s) + 1;
@@ -83,14 +106,20 @@ float Evaluate(Ease ease, float t, float overshoot, float period) {
             u -= 2;
             return (u * u * ((k + 1) * u + k) + 2) / 2;
         }
-        case Ease::InElastic: return 1 - OutElastic(1 - t, s, period);
-        case Ease::OutElastic: return OutElastic(t, s, period);
+        case Ease::InElastic:
+            return 1 - OutElastic(1 - t, s, period);
+        case Ease::OutElastic:
+            return OutElastic(t, s, period);
         case Ease::InOutElastic:
             return t < 0.5f ? (1 - OutElastic(1 - t * 2, s, period)) / 2 : (1 + OutElastic(t * 2 - 1, s, period)) / 2;
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - t * 2)) / 2 : (1 + OutBounce(t * 2 - 1)) / 2;
-        case Ease::Count: break;
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1 - OutBounce(1 - t * 2)) / 2 : (1 + OutBounce(t * 2 - 1)) / 2;
+        case Ease::Count:
+            break;
     }
     return t;
 }

@@ -33,10 +33,18 @@ Tween TweenAnimation::Make() {
     Object& o = target ? *target : GetObject();
     Tween t;
     switch (kind) {
-        case TweenKind::Move: t = Tweens::Move(o, endValue, duration); break;
-        case TweenKind::LocalMove: t = Tweens::LocalMove(o, endValue, duration); break;
-        case TweenKind::Scale: t = Tweens::Scale(o, endValue, duration); break;
-        case TweenKind::Rotate: t = Tweens::Rotate(o, endValue, duration, RotateMode::FastBeyond360); break;
+        case TweenKind::Move:
+            t = Tweens::Move(o, endValue, duration);
+            break;
+        case TweenKind::LocalMove:
+            t = Tweens::LocalMove(o, endValue, duration);
+            break;
+        case TweenKind::Scale:
+            t = Tweens::Scale(o, endValue, duration);
+            break;
+        case TweenKind::Rotate:
+            t = Tweens::Rotate(o, endValue, duration, RotateMode::FastBeyond360);
+            break;
         case TweenKind::LocalRotate:
             t = Tweens::LocalRotate(o, endValue, duration, RotateMode::FastBeyond360);
             break;
@@ -59,12 +67,24 @@ Tween TweenAnimation::Make() {
                                         : Tweens::ColorTo(*tinted, *color, endColor, duration);
             break;
         }
-        case TweenKind::PunchPosition: t = Tweens::PunchPosition(o, endValue, duration); break;
-        case TweenKind::PunchScale: t = Tweens::PunchScale(o, endValue, duration); break;
-        case TweenKind::PunchRotation: t = Tweens::PunchRotation(o, endValue, duration); break;
-        case TweenKind::ShakePosition: t = Tweens::ShakePosition(o, duration, endValue); break;
-        case TweenKind::ShakeScale: t = Tweens::ShakeScale(o, duration, endValue); break;
-        case TweenKind::ShakeRotation: t = Tweens::ShakeRotation(o, duration, endValue); break;
+        case TweenKind::PunchPosition:
+            t = Tweens::PunchPosition(o, endValue, duration);
+            break;
+        case TweenKind::PunchScale:
+            t = Tweens::PunchScale(o, endValue, duration);
+            break;
+        case TweenKind::PunchRotation:
+            t = Tweens::PunchRotation(o, endValue, duration);
+            break;
+        case TweenKind::ShakePosition:
+            t = Tweens::ShakePosition(o, duration, endValue);
+            break;
+        case TweenKind::ShakeScale:
+            t = Tweens::ShakeScale(o, duration, endValue);
+            break;
+        case TweenKind::ShakeRotation:
+            t = Tweens::ShakeRotation(o, duration, endValue);
+            break;
     }
     if (kind < TweenKind::PunchPosition || ease != kDefaultEase) t.SetEase(ease);
     t.SetLoops(loops, loopType)

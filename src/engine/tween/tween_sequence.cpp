@@ -106,7 +106,8 @@ void TweenSystem::SequenceGoto(std::uint32_t index, float time) {
     auto visit = [&](std::size_t i) {
         const SequenceEntry& e = x->entries[i];
         if (e.callback) {
-            const bool crossed = forward ? previous < e.start && e.start <= time : time <= e.start && e.start < previous;
+            const bool crossed =
+                forward ? previous < e.start && e.start <= time : time <= e.start && e.start < previous;
             if (crossed) {
                 try {
                     e.callback();

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Lives in the engine's tween hook and in the world's destruction notice; when the engine drops
-// both, the tweens of that engine go too, without a callback (the world is going as well).
+// Lives in the engine's tween hook; when the engine drops it, the tweens of that engine go too,
+// without a callback (the world is going as well).
 struct TweenDetacher {
     ~TweenDetacher() { TweenSystem::Get().Reset(); }
 };
@@ -90,7 +90,8 @@ void TweenSystem::Attach() {
         TweenSystem& s = *Instance();
         s.Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
     });
-    engine.GetWorld().onBeforeDestruction.Add([detacher] { Instance()->KillDying(); });
+    // The system is never freed, so the world may hold it plainly.
+    engine.GetWorld().onBeforeDestruction.Add(this, &TweenSystem::KillDying);
     attached_ = true;
 }
 
@@ -102,8 +103,7 @@ void TweenSystem::Reset() {
     attached_ = false;
 }
 
-Tween TweenSystem::Make(Kind kind, Channel channel, const Referable& life, Vec4 to, float duration,
-                        std::uint8_t axes) {
+Tween TweenSystem::Make(Kind kind, Channel channel, const Referable& life, Vec4 to, float duration, std::uint8_t axes) {
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -275,7 +275,9 @@ void TweenSystem::Render(std::uint32_t index) {
     if (s.loopType == LoopType::Yoyo && (s.completedLoops & 1)) raw = 1 - raw;
     const float e = Evaluate(s.ease, raw, s.overshoot, s.period);
     switch (s.kind) {
-        case Kind::Value: Write(s, s.from + s.change * e); break;
+        case Kind::Value:
+            Write(s, s.from + s.change * e);
+            break;
         case Kind::Path: {
             const Extra& x = *s.extra;
             Vec3 p = x.path.At(e);
@@ -296,25 +298,37 @@ void TweenSystem::Render(std::uint32_t index) {
         case Kind::Punch:
             Write(s, s.from + Xyz0(PunchOffset(Xyz(s.to), e, s.extra->vibrato, s.extra->elasticity)));
             break;
-        case Kind::Shake: Write(s, s.from + Xyz0(ShakeOffset(Xyz(s.to), e, s.duration, *s.extra))); break;
-        case Kind::Sequence: SequenceGoto(index, e * s.duration); break;
+        case Kind::Shake:
+            Write(s, s.from + Xyz0(ShakeOffset(Xyz(s.to), e, s.duration, *s.extra)));
+            break;
+        case Kind::Sequence:
+            SequenceGoto(index, e * s.duration);
+            break;
     }
 }
 
 Vec4 TweenSystem::Read(Slot& s) {
     switch (s.channel) {
-        case Channel::Position: return Xyz0(s.object->Position());
-        case Channel::LocalPosition: return Xyz0(s.object->LocalPosition());
-        case Channel::LocalScale: return Xyz0(s.object->LocalScale());
-        case Channel::Euler: return Xyz0(s.object->EulerAngles());
-        case Channel::LocalEuler: return Xyz0(s.object->LocalEulerAngles());
-        case Channel::Alpha: return {s.color->TweenColor().a, 0, 0, 0};
+        case Channel::Position:
+            return Xyz0(s.object->Position());
+        case Channel::LocalPosition:
+            return Xyz0(s.object->LocalPosition());
+        case Channel::LocalScale:
+            return Xyz0(s.object->LocalScale());
+        case Channel::Euler:
+            return Xyz0(s.object->EulerAngles());
+        case Channel::LocalEuler:
+            return Xyz0(s.object->LocalEulerAngles());
+        case Channel::Alpha:
+            return {s.color->TweenColor().a, 0, 0, 0};
         case Channel::Tint: {
             Color c = s.color->TweenColor();
             return {c.r, c.g, c.b, c.a};
         }
-        case Channel::Setter: return s.extra && s.extra->get ? s.extra->get() : Vec4(0);
-        case Channel::None: break;
+        case Channel::Setter:
+            return s.extra && s.extra->get ? s.extra->get() : Vec4(0);
+        case Channel::None:
+            break;
     }
     return Vec4(0);
 }
@@ -327,17 +341,32 @@ void TweenSystem::Write(Slot& s, const Vec4& v) {
     };
     const bool all = (s.axes & 7) == 7;
     switch (s.channel) {
-        case Channel::Position: s.object->SetPosition(all ? Xyz(v) : masked(s.object->Position())); break;
+        case Channel::Position:
+            s.object->SetPosition(all ? Xyz(v) : masked(s.object->Position()));
+            break;
         case Channel::LocalPosition:
             s.object->SetLocalPosition(all ? Xyz(v) : masked(s.object->LocalPosition()));
             break;
-        case Channel::LocalScale: s.object->SetLocalScale(all ? Xyz(v) : masked(s.object->LocalScale())); break;
-        case Channel::Euler: s.object->SetRotation(QuatFromEuler(Xyz(v))); break;
-        case Channel::LocalEuler: s.object->SetLocalRotation(QuatFromEuler(Xyz(v))); break;
-        case Channel::Alpha: s.color->SetTweenColor(s.color->TweenColor().WithAlpha(v.x)); break;
-        case Channel::Tint: s.color->SetTweenColor({v.x, v.y, v.z, v.w}); break;
-        case Channel::Setter: s.extra->set(v); break;  // the record outlives the call (freed between steps)
-        case Channel::None: break;
+        case Channel::LocalScale:
+            s.object->SetLocalScale(all ? Xyz(v) : masked(s.object->LocalScale()));
+            break;
+        case Channel::Euler:
+            s.object->SetRotation(QuatFromEuler(Xyz(v)));
+            break;
+        case Channel::LocalEuler:
+            s.object->SetLocalRotation(QuatFromEuler(Xyz(v)));
+            break;
+        case Channel::Alpha:
+            s.color->SetTweenColor(s.color->TweenColor().WithAlpha(v.x));
+            break;
+        case Channel::Tint:
+            s.color->SetTweenColor({v.x, v.y, v.z, v.w});
+            break;
+        case Channel::Setter:
+            s.extra->set(v);
+            break;  // the record outlives the call (freed between steps)
+        case Channel::None:
+            break;
     }
 }
 

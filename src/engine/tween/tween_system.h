@@ -25,7 +25,17 @@ class TweenSystem {
 public:
     enum class Kind : std::uint8_t { Value, Path, Punch, Shake, Sequence };
     /// Where a tween writes its value.
-    enum class Channel : std::uint8_t { None, Position, LocalPosition, LocalScale, Euler, LocalEuler, Alpha, Tint, Setter };
+    enum class Channel : std::uint8_t {
+        None,
+        Position,
+        LocalPosition,
+        LocalScale,
+        Euler,
+        LocalEuler,
+        Alpha,
+        Tint,
+        Setter
+    };
 
     struct SequenceEntry {
         float start = 0;

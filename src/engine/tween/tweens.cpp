@@ -12,8 +12,7 @@ constexpr std::uint8_t kX = 1, kY = 2, kZ = 4, kXyz = 7;
 
 Vec4 V4(Vec3 v) { return {v.x, v.y, v.z, 0}; }
 
-Tween Transform(Object& o, Channel channel, Vec3 to, float duration, std::uint8_t axes,
-                Kind kind = Kind::Value) {
+Tween Transform(Object& o, Channel channel, Vec3 to, float duration, std::uint8_t axes, Kind kind = Kind::Value) {
     TweenSystem& system = TweenSystem::Get();
     Tween t = system.Make(kind, channel, o, V4(to), duration, axes);
     system.Find(t)->object = &o;
@@ -140,8 +139,7 @@ Tween Tweens::To(const Referable& target, std::function<float()> get, std::funct
         [set = std::move(set)](const Vec4& v) { set(v.x); }, {to, 0, 0, 0}, d, 1);
 }
 
-Tween Tweens::To(const Referable& target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
-                 float d) {
+Tween Tweens::To(const Referable& target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float d) {
     return Value(
         target,
         [get = std::move(get)] {
@@ -151,15 +149,14 @@ Tween Tweens::To(const Referable& target, std::function<Vec2()> get, std::functi
         [set = std::move(set)](const Vec4& v) { set({v.x, v.y}); }, {to.x, to.y, 0, 0}, d, 3);
 }
 
-Tween Tweens::To(const Referable& target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
-                 float d) {
+Tween Tweens::To(const Referable& target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float d) {
     return Value(
         target, [get = std::move(get)] { return V4(get()); },
         [set = std::move(set)](const Vec4& v) { set({v.x, v.y, v.z}); }, V4(to), d, kXyz);
 }
 
-Tween Tweens::To(const Referable& target, std::function<Color()> get, std::function<void(Color)> set,
-                 const Color& to, float d) {
+Tween Tweens::To(const Referable& target, std::function<Color()> get, std::function<void(Color)> set, const Color& to,
+                 float d) {
     return Value(
         target,
         [get = std::move(get)] {

@@ -61,12 +61,9 @@ TEST_F(FingersTest, TapsAreShortAndStillSwipesAreQuickFlicks) {
         const char* expected;  // "tap", "swipe" or ""
     };
     const Case cases[] = {
-        {"still and short", {0, 0}, 6, "tap"},
-        {"a little slide", {40, 0}, 6, "tap"},
-        {"still and long", {0, 0}, 30, ""},
-        {"a quick flick", {150, 0}, 6, "swipe"},
-        {"a slow drag", {150, 0}, 60, ""},
-        {"a flick up after a long hold", {0, 400}, 60, "swipe"},
+        {"still and short", {0, 0}, 6, "tap"}, {"a little slide", {40, 0}, 6, "tap"},
+        {"still and long", {0, 0}, 30, ""},    {"a quick flick", {150, 0}, 6, "swipe"},
+        {"a slow drag", {150, 0}, 60, ""},     {"a flick up after a long hold", {0, 400}, 60, "swipe"},
     };
     for (const Case& c : cases) {
         heard.clear();

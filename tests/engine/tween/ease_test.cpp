@@ -22,16 +22,16 @@ TEST(Ease, MidpointsAndQuarters) {
         float t, expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},      {Ease::Unset, 0.5f, 0.75f},         {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InQuad, 0.5f, 0.25f},       {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InQuart, 0.5f, 0.0625f},     {Ease::OutQuart, 0.5f, 0.9375f},
-        {Ease::InQuint, 0.5f, 0.03125f},   {Ease::OutQuint, 0.5f, 0.96875f},   {Ease::InSine, 0.5f, 0.29289f},
-        {Ease::OutSine, 0.5f, 0.70711f},   {Ease::InOutSine, 0.5f, 0.5f},      {Ease::InExpo, 0.5f, 0.03125f},
-        {Ease::OutExpo, 0.5f, 0.96875f},   {Ease::InOutExpo, 0.5f, 0.5f},      {Ease::InCirc, 0.5f, 0.13397f},
-        {Ease::OutCirc, 0.5f, 0.86603f},   {Ease::InOutCirc, 0.5f, 0.5f},      {Ease::InBack, 0.5f, -0.08770f},
-        {Ease::OutBack, 0.5f, 1.08770f},   {Ease::InOutBack, 0.5f, 0.5f},      {Ease::OutBounce, 0.5f, 0.765625f},
-        {Ease::InBounce, 0.5f, 0.234375f}, {Ease::InOutBounce, 0.5f, 0.5f},    {Ease::InOutCubic, 0.5f, 0.5f},
-        {Ease::InOutQuart, 0.5f, 0.5f},    {Ease::InOutQuint, 0.5f, 0.5f},     {Ease::InOutElastic, 0.5f, 0.5f},
+        {Ease::Linear, 0.25f, 0.25f},      {Ease::Unset, 0.5f, 0.75f},       {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InQuad, 0.5f, 0.25f},       {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InQuart, 0.5f, 0.0625f},   {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::InQuint, 0.5f, 0.03125f},   {Ease::OutQuint, 0.5f, 0.96875f}, {Ease::InSine, 0.5f, 0.29289f},
+        {Ease::OutSine, 0.5f, 0.70711f},   {Ease::InOutSine, 0.5f, 0.5f},    {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutExpo, 0.5f, 0.96875f},   {Ease::InOutExpo, 0.5f, 0.5f},    {Ease::InCirc, 0.5f, 0.13397f},
+        {Ease::OutCirc, 0.5f, 0.86603f},   {Ease::InOutCirc, 0.5f, 0.5f},    {Ease::InBack, 0.5f, -0.08770f},
+        {Ease::OutBack, 0.5f, 1.08770f},   {Ease::InOutBack, 0.5f, 0.5f},    {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InBounce, 0.5f, 0.234375f}, {Ease::InOutBounce, 0.5f, 0.5f},  {Ease::InOutCubic, 0.5f, 0.5f},
+        {Ease::InOutQuart, 0.5f, 0.5f},    {Ease::InOutQuint, 0.5f, 0.5f},   {Ease::InOutElastic, 0.5f, 0.5f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(engine::Evaluate(c.ease, c.t), c.expected, 1e-4) << static_cast<int>(c.ease);
