@@ -243,6 +243,9 @@ void Fingers::Attach() {
     if (tracker.attached) return;
     Engine& engine = Engine::Current();
     tracker.attached = true;
+    // What the host queued before anyone listened is stale: a lift seen without its touch.
+    PointerQueue::Take();
+    PointerQueue::TakeDevice();
     auto detacher = std::make_shared<Detacher>();
     engine.Hook(Phase::Fingers, [detacher] { State().Step(Time::UnscaledDeltaTime()); });
     engine.onFocus.Add(&tracker, &FingerTracker::OnFocus);

@@ -82,6 +82,32 @@ public:
     static Tween ColorTo(T& target, const Color& to, float duration) {
         return ColorTo(static_cast<const Referable&>(target), static_cast<ColorTarget&>(target), to, duration);
     }
+    /// The same through a colour or alpha member of any component, for those that are not a
+    /// ColorTarget: Tweens::Fade(sprite, &SpriteRenderer::color, 0, 0.3f).
+    template <class T, class C>
+        requires(std::is_base_of_v<Referable, T> && std::is_base_of_v<C, T>)
+    static Tween Fade(T& target, Color C::* member, float alpha, float duration) {
+        C* owner = &target;  // the tween dies with `target`, so the setter never outlives it
+        return To(
+            target, [owner, member] { return (owner->*member).a; },
+            [owner, member](float a) { (owner->*member).a = a; }, alpha, duration);
+    }
+    template <class T, class C>
+        requires(std::is_base_of_v<Referable, T> && std::is_base_of_v<C, T>)
+    static Tween Fade(T& target, float C::* member, float alpha, float duration) {
+        C* owner = &target;
+        return To(
+            target, [owner, member] { return owner->*member; }, [owner, member](float a) { owner->*member = a; }, alpha,
+            duration);
+    }
+    template <class T, class C>
+        requires(std::is_base_of_v<Referable, T> && std::is_base_of_v<C, T>)
+    static Tween ColorTo(T& target, Color C::* member, const Color& to, float duration) {
+        C* owner = &target;
+        return To(
+            target, [owner, member] { return owner->*member; }, [owner, member](Color c) { owner->*member = c; }, to,
+            duration);
+    }
     static Tween Fade(const Referable& life, ColorTarget& target, float alpha, float duration);
     static Tween ColorTo(const Referable& life, ColorTarget& target, const Color& to, float duration);
 

@@ -29,7 +29,7 @@ TEST_F(TweenTest, MovesFromTheCurrentValueWithTheDefaultEase) {
     Object& o = Make();
     o.SetPosition({1, 0, 0});
     Tween t = Tweens::Move(o, {3, 0, 0}, 1);
-    Step(1, 0);  // made this frame: nothing moves yet
+    Step(1, 0);  // no time passed: it has not moved
     EXPECT_FLOAT_EQ(o.Position().x, 1);
     Tenths(5);
     EXPECT_NEAR(o.Position().x, 1 + 2 * 0.75f, 1e-4);  // quadratic out at one half
@@ -133,7 +133,16 @@ TEST_F(TweenTest, FadesAndValueTweens) {
     Tweens::Fade(tint, 0, 1).SetEase(Ease::Linear);
     float value = 2;
     Tweens::To(o, [&] { return value; }, [&](float v) { value = v; }, 4.0f, 1).SetEase(Ease::Linear);
+    struct Group final : Component {
+        float alpha = 1;
+        Color color = Color::Rgb(0xFFFFFF);
+    };
+    auto& group = o.AddComponent<Group>();
+    Tweens::Fade(group, &Group::alpha, 0, 1).SetEase(Ease::Linear);
+    Tweens::ColorTo(group, &Group::color, Color::Rgb(0x000000), 1).SetEase(Ease::Linear);
     Tenths(5);
+    EXPECT_NEAR(group.alpha, 0.5f, 1e-4);
+    EXPECT_NEAR(group.color.g, 0.5f, 1e-4);
     EXPECT_NEAR(tint.color.a, 0.5f, 1e-4);
     EXPECT_EQ(tint.color.WithAlpha(1), Color::Rgb(0x336699));  // only the alpha moves
     EXPECT_NEAR(value, 3, 1e-4);
