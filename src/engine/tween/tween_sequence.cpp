@@ -76,6 +76,12 @@ void TweenSystem::ResetChildren(std::uint32_t index) {
         if (e.callback || !Same(e.index, e.generation)) continue;
         Slot& c = slots_[e.index];
         c.complete = false;
+        if (c.loopType == LoopType::Incremental && c.kind == Kind::Value) {
+            c.from -= c.change * static_cast<float>(c.completedLoops);
+            c.to = c.from + c.change;
+        }
+        c.elapsed = 0;  // unreached again: it waits for the time line to come to it
+        c.completedLoops = 0;
         if (c.kind == Kind::Sequence) ResetChildren(e.index);
     }
 }
@@ -138,23 +144,30 @@ void TweenSystem::ChildGoto(std::uint32_t index, float local) {
         Slot& c = slots_[index];
         if (c.complete && local >= SpanOf(c)) return;  // already shows its end
         if (local < c.delay) {
-            if (!c.started) return;  // not reached yet: leave its value alone
+            // Not reached in this pass: leave the value to the tweens before it, unless the time
+            // line went back past it, which puts it back to its start once.
+            if (!c.started || (c.elapsed == 0 && c.completedLoops == 0)) return;
             local = c.delay;
         }
         local = std::min(local, SpanOf(c));
         if (!c.started && !Start(index)) return;
     }
-    Slot& c = slots_[index];
-    const float span = SpanOf(c);
-    const int loops = std::max(c.loops, 1);
-    const float played = local - c.delay;
-    int loop = c.duration > 0 ? static_cast<int>(std::floor(played / c.duration)) : loops - 1;
+    Slot& b = slots_[index];
+    const float span = SpanOf(b);
+    const int loops = std::max(b.loops, 1);
+    const float played = local - b.delay;
+    int loop = b.duration > 0 ? static_cast<int>(std::floor(played / b.duration)) : loops - 1;
     loop = std::clamp(loop, 0, loops - 1);
-    if (c.loopType == LoopType::Incremental && c.kind == Kind::Value && loop != c.completedLoops) {
-        c.from += c.change * static_cast<float>(loop - c.completedLoops);
-        c.to = c.from + c.change;
+    if (b.loopType == LoopType::Incremental && b.kind == Kind::Value && loop != b.completedLoops) {
+        b.from += b.change * static_cast<float>(loop - b.completedLoops);
+        b.to = b.from + b.change;
     }
-    if (c.kind == Kind::Sequence && loop != c.completedLoops && c.loopType != LoopType::Yoyo) ResetChildren(index);
+    if (b.kind == Kind::Sequence && loop != b.completedLoops && b.loopType != LoopType::Yoyo) {
+        RewindChildren(index);
+        ResetChildren(index);
+        if (!Same(index, generation)) return;
+    }
+    Slot& c = slots_[index];
     c.completedLoops = loop;
     c.elapsed = c.duration > 0 ? std::min(played - static_cast<float>(loop) * c.duration, c.duration) : 0;
     Render(index);

@@ -213,6 +213,7 @@ void TweenSystem::MoveBy(std::uint32_t index, float d) {
         ++s->completedLoops;
         s->elapsed = carry;
         BeginLoop(index);
+        if (!Same(index, generation)) return;
         Fire(index, &Extra::onStepComplete);
         if (!Same(index, generation)) return;
         s = &slots_[index];
@@ -265,6 +266,8 @@ void TweenSystem::BeginLoop(std::uint32_t index) {
         s.from += s.change;
         s.to += s.change;
     } else if (s.kind == Kind::Sequence && s.loopType != LoopType::Yoyo) {
+        // From the start again: every placed tween back to its start, the last placed first.
+        RewindChildren(index);
         ResetChildren(index);
     }
 }
@@ -462,11 +465,16 @@ void TweenSystem::Goto(std::uint32_t index, float seconds, bool andPlay) {
         t.from += t.change * static_cast<float>(loop - t.completedLoops);
         t.to = t.from + t.change;
     }
-    if (t.kind == Kind::Sequence && loop != t.completedLoops) ResetChildren(index);
-    t.completedLoops = loop;
-    t.elapsed = std::min(seconds - static_cast<float>(loop) * t.duration, t.duration);
-    t.complete = false;
-    t.playing = andPlay;
+    if (t.kind == Kind::Sequence && loop != t.completedLoops) {
+        RewindChildren(index);
+        ResetChildren(index);
+        if (!Same(index, generation)) return;
+    }
+    Slot& t2 = slots_[index];
+    t2.completedLoops = loop;
+    t2.elapsed = std::min(seconds - static_cast<float>(loop) * t2.duration, t2.duration);
+    t2.complete = false;
+    t2.playing = andPlay;
     Render(index);
     if (!Same(index, generation)) return;
     Slot& u = slots_[index];
@@ -485,8 +493,8 @@ void TweenSystem::Restart(std::uint32_t index, bool includeDelay, bool play) {
         s.completedLoops = 0;
         s.elapsed = 0;
         if (s.kind == Kind::Sequence) {
-            ResetChildren(index);
             RewindChildren(index);
+            ResetChildren(index);
         } else {
             Render(index);
         }

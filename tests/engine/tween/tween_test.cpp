@@ -218,6 +218,31 @@ TEST_F(TweenTest, NestedSequencesAndSequenceLoops) {
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, LoopingSequenceOfConsecutiveMovesAndYoyoBack) {
+    Object& o = Make();
+    Sequence s = Tweens::NewSequence(o);
+    s.Append(Tweens::MoveX(o, 1, 1).SetEase(Ease::Linear)).Append(Tweens::MoveX(o, 3, 1).SetEase(Ease::Linear));
+    s.SetLoops(2, LoopType::Restart);
+    Tenths(15);
+    EXPECT_NEAR(o.Position().x, 2, 1e-4);
+    Tenths(8);  // 2.3: the second loop, first move; the second move waits its turn
+    EXPECT_NEAR(o.Position().x, 0.3f, 1e-4);
+    Tenths(12);  // 3.5
+    EXPECT_NEAR(o.Position().x, 2, 1e-4);
+
+    Object& p = Make("P");
+    Sequence y = Tweens::NewSequence(p);
+    y.Append(Tweens::MoveY(p, 1, 1).SetEase(Ease::Linear)).Append(Tweens::MoveY(p, 3, 1).SetEase(Ease::Linear));
+    y.SetLoops(2, LoopType::Yoyo);
+    Tenths(25);  // 2.5: half a second back into the second move
+    EXPECT_NEAR(p.Position().y, 2, 1e-4);
+    Tenths(10);  // 3.5: back into the first move
+    EXPECT_NEAR(p.Position().y, 0.5f, 1e-4);
+    Tenths(5);
+    EXPECT_NEAR(p.Position().y, 0, 1e-4);
+    EXPECT_FALSE(y.IsActive());
+}
+
 TEST_F(TweenTest, KillPauseAndPlayByTarget) {
     Object& o = Make();
     Object& keep = Make("Keep");
