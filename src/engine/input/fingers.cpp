@@ -240,8 +240,9 @@ void FingerTracker::Step(float dt) {
 
 void Fingers::Attach() {
     FingerTracker& tracker = State();
-    if (tracker.attached) return;
+    if (tracker.attached || !Engine::HasCurrent()) return;  // torn down with its engine: nothing comes
     Engine& engine = Engine::Current();
+    tracker.Reset();
     tracker.attached = true;
     // What the host queued before anyone listened is stale: a lift seen without its touch.
     PointerQueue::Take();

@@ -74,7 +74,12 @@ Vec3 ShakeOffset(Vec3 strength, float t, float duration, const TweenSystem::Extr
 TweenSystem& TweenSystem::Get() {
     if (!Instance()) Instance() = new TweenSystem();  // never freed: outlives every engine
     TweenSystem& s = *Instance();
-    if (!s.attached_) s.Attach();
+    // With no engine running (objects torn down with their engine) tweens may still be made and
+    // acted on; they never step, and go when the next engine takes the system.
+    if (!s.attached_ && Engine::HasCurrent()) {
+        s.Reset();
+        s.Attach();
+    }
     return s;
 }
 

@@ -104,7 +104,7 @@ public:
         std::unique_ptr<Extra> extra;
     };
 
-    /// The system of the running engine, attached on first use.
+    /// The system of the running engine, attached on first use (unattached while no engine runs).
     static TweenSystem& Get();
     /// The system when it is attached to a running engine, else null (queries at shutdown).
     static TweenSystem* IfAttached();

@@ -297,6 +297,32 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedStopsAndTouchesNothing) {
     EXPECT_EQ(Tweens::ActiveCount(), 0u);  // the sequence ran out without its member
 }
 
+/// Makes a tween as it goes, as a component may when its object is torn down.
+class TweensOnDisable final : public Component {
+public:
+    void OnDisable() override {
+        Tween t = Tweens::Scale(GetObject(), 0, 1);
+        t.SetEase(Ease::OutBack);
+        Tweens::Kill(GetObject());
+    }
+};
+
+TEST(TweenShutdown, TweensMadeWhileTheEngineGoesAreHarmlessAndGoWithTheNextEngine) {
+    {
+        Engine engine;
+        engine.GetWorld().Create("A").AddComponent<TweensOnDisable>();
+        Tweens::Move(engine.GetWorld().Create("B"), {1, 1, 0}, 1);
+        engine.Step(0.1);
+    }
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+    Engine next;
+    Object& o = next.GetWorld().Create("C");
+    Tweens::MoveX(o, 1, 0.1f).SetEase(Ease::Linear);
+    EXPECT_EQ(Tweens::ActiveCount(), 1u);  // nothing left over from the last engine
+    next.Step(0.1);
+    EXPECT_FLOAT_EQ(o.Position().x, 1);
+}
+
 TEST_F(TweenTest, DestroyedAtOnceIsCaughtAtTheNextStep) {
     Object& o = Make();
     Tween t = Tweens::Move(o, {5, 0, 0}, 1);
