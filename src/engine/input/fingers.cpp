@@ -277,7 +277,11 @@ FingerSettings& Fingers::Settings() { return Tracker().settings; }
 
 float Fingers::ScalingFactor() {
     const FingerSettings& s = Tracker().settings;
-    return s.screenDpi > 0 ? s.referenceDpi / s.screenDpi : 1.0f;
+    if (s.screenDpi > 0) return s.referenceDpi / s.screenDpi;
+    const Camera* camera = Camera::Main();
+    constexpr float kReferenceWindowHeight = 960;
+    const float height = camera ? static_cast<float>(camera->WindowHeight()) : kReferenceWindowHeight;
+    return height > 0 ? kReferenceWindowHeight / height : 1.0f;
 }
 
 void Fingers::SetControlsTest(std::function<bool(Vec2)> test) { Tracker().overControls = std::move(test); }

@@ -27,7 +27,9 @@ struct FingerSettings {
     float tapThreshold = 0.2f;   // seconds
     float swipeThreshold = 100;  // pixels at the reference density
     float referenceDpi = 200;
-    float screenDpi = 200;     // the host sets the display's
+    /// The screen's density; 0 takes it from the window, counting a 960 pixel high window as the
+    /// reference density, so a phone-shaped window of any size feels the same.
+    float screenDpi = 0;
     float shakeSpeed = 1500;   // pixels a second at the reference density
     int shakeReversals = 4;    // of a fast stroke within shakeWindow
     float shakeWindow = 0.8f;  // seconds

@@ -90,6 +90,19 @@ TEST_F(FingersTest, TapsAreShortAndStillSwipesAreQuickFlicks) {
     EXPECT_EQ(last.Direction(), SwipeDirection::Up);
 }
 
+TEST_F(FingersTest, ThresholdsScaleWithTheWindowAndAnInstantTouchIsATap) {
+    camera->FitTo(1080, 1920);  // twice the pixels: a flick must go twice as far
+    Stroke({500, 600}, {650, 600}, 6);
+    EXPECT_EQ(Count("swipe 1"), 0);
+    Stroke({500, 600}, {750, 600}, 6);
+    EXPECT_EQ(Count("swipe 1"), 1);
+    heard.clear();
+    Push(Type::Down, 3, {200, 200});
+    Push(Type::Up, 3, {200, 200});
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"down 3", "update 3", "up 3", "tap 3"}));
+}
+
 TEST_F(FingersTest, EventsComeInFrameOrderAndUpdatesOncePerFramePerFinger) {
     Push(Type::Down, 1, {100, 100});
     Step();
