@@ -213,6 +213,30 @@ TEST_F(FingersTest, SelectionTheOverControlsFlagAndDragKeepingTheGrabOffset) {
     EXPECT_FALSE(sel.IsSelected());
 }
 
+TEST_F(FingersTest, DampedDragCatchesUpAndGlidesOnWithInertia) {
+    Object& box = World().Create("Box");
+    box.AddComponent<Selectable>();
+    auto& drag = box.AddComponent<DragTranslate>();
+    drag.damping = 10;
+    drag.inertia = 0.5f;
+    Push(Type::Down, 1, {270, 480});
+    Step();
+    Push(Type::Move, 1, {320, 480});  // one unit right
+    Step();
+    const float first = box.Position().x;
+    EXPECT_GT(first, 0.1f);
+    EXPECT_LT(first, 0.9f);
+    Step(60);
+    EXPECT_NEAR(box.Position().x, 1, 1e-3);
+    Push(Type::Move, 1, {370, 480});
+    Step();
+    Push(Type::Up, 1, {370, 480});
+    Step();
+    box.GetComponent<Selectable>()->Deselect();
+    Step(120);
+    EXPECT_GT(box.Position().x, 2);  // released mid-way, it glides past where the finger stopped
+}
+
 TEST_F(FingersTest, DeselectOnUpAndNearestOfOverlappingSelectables) {
     Object& back = World().Create("Back");
     back.SetPosition({0, 0, 0.5f});

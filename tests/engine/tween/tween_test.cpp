@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/time.h"
+#include "engine/tween/path.h"
 #include "engine/tween/tween_animation.h"
 #include "support/engine_fixture.h"
 
@@ -168,6 +169,17 @@ TEST_F(TweenTest, PathsPassThroughTheirPointsAndPunchesEndWhereTheyBegan) {
     Tenths(9);
     EXPECT_EQ(p.LocalPosition(), Vec3(1, 1, 0));
     EXPECT_NEAR(s.LocalEulerAngles().z, 0, 1e-3);
+}
+
+TEST(TweenPathCurve, ACurvePassesThroughEveryPointAtEvenSpeed) {
+    TweenPath path;
+    path.Build({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, PathType::CatmullRom, 10);
+    float highest = 0;
+    for (int i = 0; i <= 100; ++i) highest = std::max(highest, path.At(i / 100.0f).y);
+    EXPECT_NEAR(highest, 1, 1e-2);
+    EXPECT_NEAR(path.At(0.5f).x, 1, 1e-2);  // symmetric: the middle of the length is the top
+    EXPECT_EQ(path.At(1), Vec3(2, 0, 0));
+    EXPECT_GT(path.Length(), 2 * std::sqrt(2.0f) - 1e-3);  // no shorter than the straight legs
 }
 
 TEST_F(TweenTest, SequencesPlaceTweensAppendedJoinedAndInserted) {
