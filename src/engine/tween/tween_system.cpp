@@ -229,10 +229,15 @@ void TweenSystem::MoveBy(std::uint32_t index, float d) {
 
 bool TweenSystem::Start(std::uint32_t index) {
     const std::uint32_t generation = slots_[index].generation;
+    slots_[index].started = true;
+    // A getter is the game's code and may make tweens, so the slot is looked up after it.
+    const Kind kind = slots_[index].kind;
+    Vec4 current(0);
+    if (kind != Kind::Sequence && !(kind == Kind::Value && slots_[index].fromSet)) current = Read(slots_[index]);
+    if (!Same(index, generation)) return false;
     Slot& s = slots_[index];
-    s.started = true;
     if (s.kind == Kind::Value) {
-        if (!s.fromSet) s.from = Read(s);
+        if (!s.fromSet) s.from = current;
         for (int i = 0; i < 4; ++i) {
             if (!(s.axes & (1 << i)))
                 s.to[i] = s.from[i];
@@ -244,14 +249,14 @@ bool TweenSystem::Start(std::uint32_t index) {
         s.change = s.to - s.from;
     } else if (s.kind == Kind::Path) {
         Extra& x = ExtraOf(s);
-        s.from = Read(s);
+        s.from = current;
         std::vector<Vec3> points;
         points.reserve(x.waypoints.size() + 1);
         points.push_back(Xyz(s.from));
         for (Vec3 p : x.waypoints) points.push_back(s.relative ? Xyz(s.from) + p : p);
         x.path.Build(std::move(points), x.pathOptions.type, x.pathOptions.resolution);
     } else if (s.kind != Kind::Sequence) {
-        s.from = Read(s);
+        s.from = current;
     }
     if (s.speedBased && s.kind != Kind::Sequence) {
         float distance = s.kind == Kind::Path ? s.extra->path.Length()
@@ -448,7 +453,12 @@ void TweenSystem::Complete(std::uint32_t index) {
         if (!Start(index)) return;
     }
     Slot& t = slots_[index];
-    t.completedLoops = t.loops < 0 ? t.completedLoops : std::max(t.loops, 1) - 1;
+    const int last = t.loops < 0 ? t.completedLoops : std::max(t.loops, 1) - 1;
+    if (t.loopType == LoopType::Incremental && t.kind == Kind::Value) {
+        t.from += t.change * static_cast<float>(last - t.completedLoops);
+        t.to = t.from + t.change;
+    }
+    t.completedLoops = last;
     t.elapsed = t.duration;
     Render(index);
     if (!Same(index, generation)) return;
