@@ -1,7 +1,12 @@
+#include <chrono>
+#include <thread>
+
 #include "data/config/firebase_config_provider.h"
 #include "data/config/sheet_config.h"
+#include "engine/net/loopback_server.h"
 #include "engine/storage/faulty_files.h"
 #include "engine/storage/settings.h"
+#include "services/remote_config/local_remote_config.h"
 #include "support/engine_fixture.h"
 
 using namespace testing_support;
@@ -112,6 +117,35 @@ TEST_F(ConfigTest, TheOlderStepRegistersItsDefaultsAndLogsAfterAFetch) {
     Qorv::RemoteConfig::GoogleSheetConfigValue v("k", "2.5");
     EXPECT_DOUBLE_EQ(v.Double(), 2.5);
     EXPECT_THROW(v.Int(), std::invalid_argument);
+}
+
+TEST_F(ConfigTest, TheProviderOverTheLocalServiceFetchesFromAServer) {
+    LoopbackServer server;
+    server.Answer("/config", 200, R"({"ad_level": 7, "show_banner": "false"})");
+    server.Answer("/broken", 200, "{");
+    for (const char* path : {"/broken", "/config"}) {
+        services::LocalRemoteConfig service({server.Url(path), folder.File("active"), 2, 0});
+        FirebaseConfigProvider provider(service, std::make_shared<PlayPrefCache>());
+        std::vector<ConfigFetchError> errors;
+        provider.OnFetchError.Add([&](ConfigFetchError e) { errors.push_back(e); });
+        provider.SetDefaultValues(Blueprint()).Forget();
+        auto fetch = provider.Fetch();
+        for (int i = 0; i < 2000 && !fetch.IsDone(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(fetch.IsDone()) << path;
+        if (std::string(path) == "/broken") {
+            EXPECT_EQ(errors, std::vector<ConfigFetchError>{ConfigFetchError::Invalid});
+            EXPECT_EQ(provider.GetValue("ad_level")->Int(), 10);
+            EXPECT_FALSE(store.HasKey("ad_level"));
+        } else {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_EQ(provider.GetValue("ad_level")->Int(), 7);
+            EXPECT_EQ(store.GetInt("ad_level"), 7);
+            EXPECT_EQ(store.GetInt("show_banner", -1), 0);
+        }
+    }
 }
 
 }  // namespace
