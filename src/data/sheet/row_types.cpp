@@ -1,6 +1,6 @@
 #include "data/sheet/row_types.h"
 
-#include <vector>
+#include <deque>
 
 #include "data/config/sheet_config.h"
 #include "data/levels/level_rows.h"
@@ -10,8 +10,8 @@
 namespace Qorv::Sheet {
 
 namespace {
-std::vector<RowType>& Table() {
-    static std::vector<RowType> table;
+std::deque<RowType>& Table() {  // a deque: pointers to its rows stay valid as it grows
+    static std::deque<RowType> table;
     return table;
 }
 }  // namespace
