@@ -7,7 +7,10 @@
 
 #include <vector>
 
+#include <memory>
+
 #include "engine/core/math.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -38,6 +41,8 @@ public:
     /// Layers this camera draws (bit per layer); all by default.
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     bool fixedSize = false;
+    /// Draws into this texture instead of the window (set by code; fitted to its size).
+    std::shared_ptr<RenderTexture> targetTexture;
 
     static void Describe(Fields<Camera>& f);
 

@@ -21,6 +21,8 @@
 namespace engine {
 
 /// Pixels on the GPU (and, when kept, in memory for alpha tests). Made by the renderer.
+/// A pixel is one 32-bit word 0xRRGGBBAA (red in the high byte, alpha in the low), straight alpha;
+/// rows run top to bottom.
 class Texture {
 public:
     virtual ~Texture() = default;
@@ -30,11 +32,16 @@ public:
     virtual void Update(const std::uint32_t* rgba, int pitchPixels) = 0;
     /// A copy of the pixels, if the texture keeps one (pictures loaded for hit tests do).
     virtual const std::vector<std::uint32_t>* Pixels() const { return nullptr; }
+    /// The renderer's own handle (an SDL texture), or null for a texture that lives in memory only.
+    virtual void* Native() const { return nullptr; }
 };
 
-/// A texture of `width` x `height` pixels (RGBA, straight alpha, rows top to bottom; null for
-/// transparent). Works with no window too: then it lives in memory only. `keepPixels` keeps a
-/// copy in memory for alpha tests.
+/// Textures alive now, for the driver's statistics.
+std::size_t LiveTextureCount();
+
+/// A texture of `width` x `height` pixels (0xRRGGBBAA words, rows top to bottom; null for
+/// transparent). Works with no window too: then it lives in memory only and always keeps its
+/// pixels. `keepPixels` keeps a copy in memory for alpha tests. Main thread only.
 std::shared_ptr<Texture> CreateTexture(int width, int height, const std::uint32_t* rgba = nullptr,
                                        bool keepPixels = false);
 
@@ -52,10 +59,16 @@ public:
     /// Adds triangles; `indices` index `vertices` three at a time. A null texture is flat colour.
     virtual void Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                            Blend blend = Blend::Alpha) = 0;
-    /// Draws into a render texture target instead of the screen until PopTarget.
-    virtual void PushClip(const Rect& screenRect) = 0;
+    /// Adds one quad: corners in order around it (two triangles 0-1-2 and 0-2-3).
+    void Quad(const Texture* texture, const Vertex (&corners)[4], Blend blend = Blend::Alpha) {
+        static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        Triangles(texture, corners, kQuad, blend);
+    }
+    /// Keeps what follows inside `rect` (pixels of the target, y up) until PopClip. Clips nest:
+    /// the inner one is cut to the outer.
+    virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
-    /// The camera in use: world units to pixels.
+    /// The camera in use: target pixels per world unit (1 in screen space).
     virtual float PixelsPerUnit() const = 0;
 };
 
