@@ -1,7 +1,7 @@
 #include "app/options.h"
 
-#include <CLI/CLI.hpp>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,8 +32,8 @@ std::string Oneline(std::string s) {
 }  // namespace
 
 const std::vector<std::string>& ScreenNames() {
-    static const std::vector<std::string> names{"shop",  "gift", "spin", "bonus",         "challenge", "select",
-                                                "map",   "lose", "shop-tutorial", "demo-shop", "world-time"};
+    static const std::vector<std::string> names{"shop", "gift", "spin",          "bonus",     "challenge", "select",
+                                                "map",  "lose", "shop-tutorial", "demo-shop", "world-time"};
     return names;
 }
 

@@ -59,7 +59,8 @@ std::string Report(const std::string& extra, const std::vector<Sample>& samples)
     }
     std::sort(frames.begin(), frames.end());
     double n = std::max<double>(1, samples.size());
-    double p99 = frames.empty() ? 0 : frames[std::min(frames.size() - 1, static_cast<std::size_t>(frames.size() * 0.99))];
+    double p99 =
+        frames.empty() ? 0 : frames[std::min(frames.size() - 1, static_cast<std::size_t>(frames.size() * 0.99))];
     return fmt::format("{{{}{}\"ms_per_frame\":{:.3f},\"p99_ms\":{:.3f},\"update_ms\":{:.3f},\"peak_rss_mib\":{:.1f}}}",
                        extra, extra.empty() ? "" : ",", total / n, p99, update / n, PeakRssMib());
 }

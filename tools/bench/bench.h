@@ -62,10 +62,10 @@ std::vector<std::uint32_t> SpritePixels();
 
 /// Per-object motion every frame case shares: a place, a sine offset and a spin.
 struct Mover {
-    float x, y;         // units from the centre of the view
-    float phase;        // of the 1 s sine, 0..1
-    float amplitude;    // units
-    float spin;         // degrees per second
+    float x, y;       // units from the centre of the view
+    float phase;      // of the 1 s sine, 0..1
+    float amplitude;  // units
+    float spin;       // degrees per second
     static std::vector<Mover> Make(int count, std::uint64_t seed = 7);
     /// Offset along x at `t` seconds: eased like a 1 s sine yoyo.
     float Offset(double t) const;

@@ -106,16 +106,23 @@ void Driver::StartRecording() {
 }
 
 std::string Driver::Handle(const std::string& line) {
-    static const std::map<std::string, Command, std::less<>> commands{
-        {"wait", &Driver::Wait},         {"until", &Driver::Until},
-        {"touch", &Driver::Touch},       {"click", &Driver::Click},
-        {"type", &Driver::Type},         {"solve", &Driver::Solve},
-        {"miss", &Driver::Miss},         {"shake", &Driver::Shake},
-        {"pause", &Driver::Pause},       {"resume", &Driver::Resume},
-        {"low_memory", &Driver::LowMemory}, {"link", &Driver::Link},
-        {"network", &Driver::Network},   {"ads", &Driver::Ads},
-        {"look", &Driver::Look},         {"screenshot", &Driver::Screenshot},
-        {"stats", &Driver::Stats}};
+    static const std::map<std::string, Command, std::less<>> commands{{"wait", &Driver::Wait},
+                                                                      {"until", &Driver::Until},
+                                                                      {"touch", &Driver::Touch},
+                                                                      {"click", &Driver::Click},
+                                                                      {"type", &Driver::Type},
+                                                                      {"solve", &Driver::Solve},
+                                                                      {"miss", &Driver::Miss},
+                                                                      {"shake", &Driver::Shake},
+                                                                      {"pause", &Driver::Pause},
+                                                                      {"resume", &Driver::Resume},
+                                                                      {"low_memory", &Driver::LowMemory},
+                                                                      {"link", &Driver::Link},
+                                                                      {"network", &Driver::Network},
+                                                                      {"ads", &Driver::Ads},
+                                                                      {"look", &Driver::Look},
+                                                                      {"screenshot", &Driver::Screenshot},
+                                                                      {"stats", &Driver::Stats}};
     Data out = Data::MakeMap();
     std::string error;
     try {
@@ -188,8 +195,8 @@ void Driver::Touch(const Data& in, Data&) {
     for (const Data& p : list->AsList()) {
         if (!p.IsList() || p.Size() != 2 || !p.AsList()[0].IsNumber() || !p.AsList()[1].IsNumber())
             throw std::runtime_error("each point is [x, y] in pixels from the top left");
-        points.push_back(FromTopLeft(
-            {static_cast<float>(p.AsList()[0].AsDouble()), static_cast<float>(p.AsList()[1].AsDouble())}));
+        points.push_back(
+            FromTopLeft({static_cast<float>(p.AsList()[0].AsDouble()), static_cast<float>(p.AsList()[1].AsDouble())}));
     }
     int finger = static_cast<int>(Number(in, "finger", 1));
     if (finger < 1 || finger > 10) throw std::runtime_error("\"finger\" must be from 1 to 10");
@@ -218,7 +225,9 @@ void Driver::PlayGestures(bool winning) {
                                          : "no level with recorded wrong gestures is up");
     for (const auto& g : gestures) {
         switch (g.kind) {
-            case engine::DriverGesture::Kind::Wait: Frames(FramesFor(g.seconds)); break;
+            case engine::DriverGesture::Kind::Wait:
+                Frames(FramesFor(g.seconds));
+                break;
             case engine::DriverGesture::Kind::Shake:
                 engine::PointerQueue::Push(engine::DeviceEvent{engine::DeviceEvent::Type::Shake, {0, 0, 0}, 0});
                 app_.Frame();
@@ -299,8 +308,8 @@ void Driver::Screenshot(const Data& in, Data& out) {
 void Driver::Stats(const Data&, Data& out) {
     Data s = Data::MakeMap();
     s.Set("objects", static_cast<std::int64_t>(app_.GetEngine().GetWorld().ObjectCount()));
-    s.Set("tasks", static_cast<std::int64_t>(engine::Scheduler::Main().PendingCount() +
-                                             engine::RoutineRunner::Main().Count()));
+    s.Set("tasks",
+          static_cast<std::int64_t>(engine::Scheduler::Main().PendingCount() + engine::RoutineRunner::Main().Count()));
     s.Set("tweens", 0);
     s.Set("listeners", static_cast<std::int64_t>(engine::Broadcaster::ListenerCount()));
     s.Set("textures", static_cast<std::int64_t>(engine::LiveTextureCount()));

@@ -139,8 +139,12 @@ void WindowHost::Handle(const SDL_Event& e) {
         PointerQueue::Push(PointerEvent{type, id, {x, static_cast<float>(renderer_->OutputHeight()) - y}});
     };
     switch (e.type) {
-        case SDL_QUIT: engine_->Quit(); break;
-        case SDL_APP_LOWMEMORY: engine_->LowMemory(); break;
+        case SDL_QUIT:
+            engine_->Quit();
+            break;
+        case SDL_APP_LOWMEMORY:
+            engine_->LowMemory();
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
@@ -162,11 +166,18 @@ void WindowHost::Handle(const SDL_Event& e) {
                         pausedByMinimise_ = false;
                     }
                     break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: engine_->Focus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: engine_->Focus(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    engine_->Focus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    engine_->Focus(false);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: Resized(); break;
-                default: break;
+                case SDL_WINDOWEVENT_RESIZED:
+                    Resized();
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -190,7 +201,7 @@ void WindowHost::Handle(const SDL_Event& e) {
             if (id == 0) break;
             float x = e.tfinger.x * static_cast<float>(renderer_->OutputWidth());
             float y = e.tfinger.y * static_cast<float>(renderer_->OutputHeight());
-            auto type = e.type == SDL_FINGERDOWN   ? PointerEvent::Type::Down
+            auto type = e.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
                         : e.type == SDL_FINGERUP ? PointerEvent::Type::Up
                                                  : PointerEvent::Type::Move;
             pointer(type, id, x, y);
@@ -202,7 +213,8 @@ void WindowHost::Handle(const SDL_Event& e) {
             if (e.key.keysym.sym == SDLK_SPACE) PointerQueue::Push(DeviceEvent{DeviceEvent::Type::Shake, {0, 0, 0}, 0});
             PointerQueue::Push(DeviceEvent{DeviceEvent::Type::Key, {0, 0, 0}, static_cast<int>(e.key.keysym.sym)});
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -75,7 +75,8 @@ void Batcher::Triangles(const Texture* texture, std::span<const Vertex> vertices
 
 void Batcher::PushClip(const Rect& rect) {
     Flush();
-    PixelRect r{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(targetHeight_ - rect.y - rect.height)),
+    PixelRect r{static_cast<int>(std::floor(rect.x)),
+                static_cast<int>(std::floor(targetHeight_ - rect.y - rect.height)),
                 static_cast<int>(std::ceil(rect.width)), static_cast<int>(std::ceil(rect.height))};
     clips_.push_back(Intersect(clips_.empty() ? std::nullopt : clips_.back(), r));
 }

@@ -72,7 +72,8 @@ public:
     virtual float PixelsPerUnit() const = 0;
 };
 
-/// Named sorting layers, drawn in this order ("Default" is always there).
+/// Named sorting layers, drawn in this order ("Default" is always there, and a name that is not
+/// in the list draws as Default).
 class SortingLayers {
 public:
     static void Set(std::vector<std::string> names);

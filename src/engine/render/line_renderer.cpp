@@ -1,5 +1,6 @@
 #include "engine/render/line_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/shapes.h"
@@ -32,25 +33,58 @@ void LineRenderer::Draw(DrawList& list) {
         Vec3 s = o.LossyScale();
         w *= (std::fabs(s.x) + std::fabs(s.y)) * 0.5f;
     }
-    float half = w * 0.5f;
+    // The edge fades over one pixel of the target, centred on the line's true edge: a core of
+    // full colour and a fringe whose outer vertices are clear.
+    float pixel = 1.0f / std::max(list.PixelsPerUnit(), 1e-3f);
+    float core = std::max(0.0f, w * 0.5f - pixel * 0.5f);
+    float outer = core + pixel;
+    float ppr = outer / pixel;  // the round ends' radius in pixels
+    int steps = std::clamp(static_cast<int>(ppr * 1.5f), 8, 48);
+    Color clear = color.WithAlpha(0);
+    const Vec2 uv{0.5f, 0.5f};  // the opaque middle of the disc: colour comes from the vertices
     vertices_.clear();
     indices_.clear();
+    auto vertex = [&](Vec2 p, const Color& c) {
+        vertices_.push_back({p, c, uv});
+        return static_cast<int>(vertices_.size()) - 1;
+    };
+    auto tri = [&](int a, int b, int c) {
+        indices_.push_back(a);
+        indices_.push_back(b);
+        indices_.push_back(c);
+    };
+    auto strip = [&](Vec2 a, Vec2 b, Vec2 side, float from, float to, const Color& ca, const Color& cb) {
+        int a0 = vertex(a + side * from, ca), b0 = vertex(b + side * from, ca);
+        int b1 = vertex(b + side * to, cb), a1 = vertex(a + side * to, cb);
+        tri(a0, b0, b1);
+        tri(a0, b1, a1);
+    };
+    auto disc = [&](Vec2 c) {
+        int centre = vertex(c, color);
+        int firstIn = -1, firstOut = -1, lastIn = -1, lastOut = -1;
+        for (int i = 0; i < steps; ++i) {
+            float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(steps);
+            Vec2 d{std::cos(a), std::sin(a)};
+            int in = vertex(c + d * core, color), out = vertex(c + d * outer, clear);
+            if (lastIn >= 0) {
+                tri(centre, lastIn, in);
+                tri(lastIn, lastOut, out);
+                tri(lastIn, out, in);
+            } else {
+                firstIn = in;
+                firstOut = out;
+            }
+            lastIn = in;
+            lastOut = out;
+        }
+        tri(centre, lastIn, firstIn);
+        tri(lastIn, lastOut, firstOut);
+        tri(lastIn, firstOut, firstIn);
+    };
     auto world = [&](Vec2 p) -> Vec2 {
         if (worldSpace) return p;
         Vec3 q = o.TransformPoint({p.x, p.y, 0});
         return {q.x, q.y};
-    };
-    auto quad = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2 ua, Vec2 ub, Vec2 uc, Vec2 ud) {
-        int base = static_cast<int>(vertices_.size());
-        vertices_.push_back({a, color, ua});
-        vertices_.push_back({b, color, ub});
-        vertices_.push_back({c, color, uc});
-        vertices_.push_back({d, color, ud});
-        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-    };
-    auto disc = [&](Vec2 c) {
-        quad(c + Vec2{-half, -half}, c + Vec2{half, -half}, c + Vec2{half, half}, c + Vec2{-half, half}, {0, 1}, {1, 1},
-             {1, 0}, {0, 0});
     };
     std::size_t n = points.size();
     std::size_t segments = loop && n > 2 ? n : n - 1;
@@ -61,9 +95,10 @@ void LineRenderer::Draw(DrawList& list) {
         Vec2 d = next - prev;
         float len = glm::length(d);
         if (len > 1e-6f) {
-            // The middle column of the disc: opaque across the line, fading at both edges.
-            Vec2 side = Vec2{-d.y, d.x} / len * half;
-            quad(prev - side, next - side, next + side, prev + side, {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0.5f, 0});
+            Vec2 side = Vec2{-d.y, d.x} / len;
+            strip(prev, next, side, -core, core, color, color);
+            strip(prev, next, side, core, outer, color, clear);
+            strip(prev, next, side, -core, -outer, color, clear);
         }
         disc(next);
         prev = next;

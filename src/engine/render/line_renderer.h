@@ -1,8 +1,8 @@
 #pragma once
 // LineRenderer: a polyline of a given width with round caps and joins, in one flat colour. Edges
-// are smooth: every piece samples the soft disc of Shapes, across the line for segments and whole
-// for the round ends. Points are in the object's space, or in world space when `worldSpace` is
-// set (a line drawn by the finger stays where it was drawn while its object moves).
+// are smooth at any width: each piece has a fringe one target pixel wide that fades to clear. Points are in the
+// object's space, or in world space when `worldSpace` is set (a line drawn by the finger stays where it was drawn while
+// its object moves).
 
 #include <vector>
 

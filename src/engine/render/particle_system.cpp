@@ -70,7 +70,8 @@ void ParticleSystem::Play() {
     time_ = 0;
     owed_ = 0;
     nextBurst_ = 0;
-    std::sort(bursts.begin(), bursts.end(), [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+    std::sort(bursts.begin(), bursts.end(),
+              [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
 }
 
 void ParticleSystem::Stop() { playing_ = false; }
@@ -89,7 +90,9 @@ void ParticleSystem::Spawn() {
     Vec2 offset{0};
     Vec2 dir = Direction(direction);
     switch (shape) {
-        case ParticleShape::Point: dir = Direction(direction + Random::Range(-spread, spread) * 0.5f); break;
+        case ParticleShape::Point:
+            dir = Direction(direction + Random::Range(-spread, spread) * 0.5f);
+            break;
         case ParticleShape::Circle: {
             Vec2 d = Direction(Random::Range(0.0f, 360.0f));
             offset = d * radius * std::sqrt(Random::Value());
@@ -116,7 +119,8 @@ void ParticleSystem::Spawn() {
     p.size = Between(startSize);
     p.rotation = Between(startRotation);
     p.spin = Between(spin);
-    p.color = colors.empty() ? Color{} : colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colors.size())))];
+    p.color =
+        colors.empty() ? Color{} : colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colors.size())))];
     particles_.push_back(p);
 }
 
@@ -157,11 +161,13 @@ void ParticleSystem::Step(float dt) {
 
 const Texture* ParticleSystem::LookTexture() {
     switch (look) {
-        case ParticleLook::Disc: return &Shapes::Disc();
+        case ParticleLook::Disc:
+            return &Shapes::Disc();
         case ParticleLook::Sprite:
             if (auto pic = picture_.Result()) return pic->texture.get();
             return nullptr;
-        case ParticleLook::Square: break;
+        case ParticleLook::Square:
+            break;
     }
     return &Shapes::Square();
 }

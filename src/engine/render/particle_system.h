@@ -52,10 +52,10 @@ public:
     int maxParticles = 400;
 
     ParticleShape shape = ParticleShape::Point;
-    float radius = 0.5f;    // circle, and the cone's mouth
-    Vec2 boxSize{1, 1};     // box
-    float direction = 90;   // degrees from +x, for the cone and for point and box emission
-    float spread = 360;     // degrees of the cone around `direction`
+    float radius = 0.5f;   // circle, and the cone's mouth
+    Vec2 boxSize{1, 1};    // box
+    float direction = 90;  // degrees from +x, for the cone and for point and box emission
+    float spread = 360;    // degrees of the cone around `direction`
 
     Vec2 lifetime{1, 1.5f};  // seconds, from and to
     Vec2 speed{2, 4};        // units per second

@@ -22,9 +22,9 @@
 namespace engine {
 
 struct Picture {
-    std::string file;         // the SVG's address
-    float scale = 1;          // texture pixels per SVG pixel
-    Vec2 naturalSize{0};      // the drawing's own size, in SVG (reference) pixels
+    std::string file;     // the SVG's address
+    float scale = 1;      // texture pixels per SVG pixel
+    Vec2 naturalSize{0};  // the drawing's own size, in SVG (reference) pixels
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;  // the worker's result, until Finish uploads it
     std::shared_ptr<Texture> texture;   // keeps a copy of its pixels for alpha tests

@@ -22,10 +22,14 @@ Renderer*& CurrentRenderer() {
 
 SDL_BlendMode ToSdl(Blend b) {
     switch (b) {
-        case Blend::Alpha: return SDL_BLENDMODE_BLEND;
-        case Blend::Additive: return SDL_BLENDMODE_ADD;
-        case Blend::Multiply: return SDL_BLENDMODE_MUL;
-        case Blend::None: return SDL_BLENDMODE_NONE;
+        case Blend::Alpha:
+            return SDL_BLENDMODE_BLEND;
+        case Blend::Additive:
+            return SDL_BLENDMODE_ADD;
+        case Blend::Multiply:
+            return SDL_BLENDMODE_MUL;
+        case Blend::None:
+            return SDL_BLENDMODE_NONE;
     }
     return SDL_BLENDMODE_BLEND;
 }
@@ -311,8 +315,8 @@ std::string Renderer::SaveScreenshot(const std::string& path) {
     if (!sdl_) return "no picture to take: the renderer has no window";
     Render();
     auto pixels = ReadPixels();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4,
-                                                        SDL_PIXELFORMAT_RGBA8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA8888);
     if (!s) return std::string("could not hold the picture: ") + SDL_GetError();
     int rc = IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);

@@ -8,7 +8,9 @@
 
 namespace engine {
 namespace {
-Vec2 Apply(const Mat4& m, float x, float y) { return {m[0][0] * x + m[1][0] * y + m[3][0], m[0][1] * x + m[1][1] * y + m[3][1]}; }
+Vec2 Apply(const Mat4& m, float x, float y) {
+    return {m[0][0] * x + m[1][0] * y + m[3][0], m[0][1] * x + m[1][1] * y + m[3][1]};
+}
 
 // A wanted scale may drift this far below what is loaded before a sharper picture is made; and
 // a smaller one is only made when the loaded one is twice too big. Scale tweens then do not
@@ -101,9 +103,7 @@ void SpriteRenderer::AdoptLoaded() {
     }
 }
 
-Vec2 SpriteRenderer::DrawnSize() const {
-    return {size.x > 0 ? size.x : natural_.x, size.y > 0 ? size.y : natural_.y};
-}
+Vec2 SpriteRenderer::DrawnSize() const { return {size.x > 0 ? size.x : natural_.x, size.y > 0 ? size.y : natural_.y}; }
 
 void SpriteRenderer::Draw(DrawList& list) {
     if (!ownTexture_ && !sprite.Empty()) {
