@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
@@ -45,6 +47,13 @@ void HeadlessHost::Open(Engine& engine) {
 void HeadlessHost::Frame() {
     ++frames_;
     engine_->Step(kFrameSeconds);
+}
+
+void HeadlessHost::Resize(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    SDL_SetWindowSize(window_, width_, height_);
+    renderer_->SetOutputSize(width_, height_);
 }
 
 std::string HeadlessHost::Screenshot(const std::string& path) { return renderer_->SaveScreenshot(path); }

@@ -34,6 +34,8 @@ public:
 
     /// Draws the scene now and writes it as a PNG; returns an error text, empty on success.
     std::string Screenshot(const std::string& path);
+    /// Makes the surface another size, as a window dragged to it would be.
+    void Resize(int width, int height);
     /// Simulated seconds since Open.
     double Seconds() const { return frames_ * kFrameSeconds; }
 

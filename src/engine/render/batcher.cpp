@@ -5,7 +5,8 @@
 
 namespace engine {
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+// Called four times a vertex: a plain multiply and truncation, no library rounding.
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
 
 std::optional<PixelRect> Intersect(const std::optional<PixelRect>& outer, const PixelRect& inner) {
     if (!outer) return inner;

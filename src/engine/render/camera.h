@@ -47,8 +47,8 @@ public:
     static void Describe(Fields<Camera>& f);
 
     /// The window's drawable size in pixels; computes the letterboxed viewport and, unless
-    /// fixed, the orthographic size.
-    void FitTo(int windowWidth, int windowHeight);
+    /// fixed, the orthographic size. A render texture target is filled whole: no letterbox.
+    void FitTo(int windowWidth, int windowHeight, bool letterbox = true);
     /// The part of the window this camera draws into, in pixels (y up from the bottom).
     Rect Viewport() const { return viewport_; }
     int WindowWidth() const { return windowW_; }

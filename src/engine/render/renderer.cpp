@@ -36,6 +36,10 @@ SDL_BlendMode ToSdl(Blend b) {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
 
+bool CoversTarget(const Rect& r, int width, int height) {
+    return r.x <= 0.5f && r.y <= 0.5f && r.x + r.width >= width - 0.5f && r.y + r.height >= height - 0.5f;
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
@@ -77,8 +81,9 @@ void SortForDrawing(std::vector<Renderable*>& list) {
         }
         keys.push_back({lastIndex, r->sortingOrder, r->EnableSerial(), r});
     }
-    // Serials are unique, so the order is total and a plain sort is stable enough.
-    std::sort(keys.begin(), keys.end());
+    // Serials are unique, so the order is total and a plain sort is stable enough. Most frames
+    // nothing changed order: the check is cheaper than the sort.
+    if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
     for (std::size_t i = 0; i < keys.size(); ++i) list[i] = keys[i].renderable;
 }
 
@@ -183,7 +188,7 @@ void Renderer::SetOutputSize(int width, int height) {
 void Renderer::FitCameras() {
     for (Camera* c : Camera::All()) {
         if (c->targetTexture)
-            c->FitTo(c->targetTexture->Width(), c->targetTexture->Height());
+            c->FitTo(c->targetTexture->Width(), c->targetTexture->Height(), false);
         else
             c->FitTo(width_, height_);
     }
@@ -214,7 +219,13 @@ void Renderer::Render(GeometrySink& sink) { RenderPasses(sink, false); }
 
 void Renderer::SetTarget(Texture* target) {
     if (!sdl_) return;
-    SDL_SetRenderTarget(sdl_, target ? render_detail::NativeOf(target) : nullptr);
+    SDL_Texture* native = target ? render_detail::NativeOf(target) : nullptr;
+    // SDL answers with the texture it really draws into, which for a converted format is not the
+    // one we hold: compare both.
+    SDL_Texture* current = SDL_GetRenderTarget(sdl_);
+    if (current == native || (native && current && current == currentTarget_)) return;
+    SDL_SetRenderTarget(sdl_, native);
+    currentTarget_ = SDL_GetRenderTarget(sdl_);
     sink_->ResetClip();
 }
 
@@ -237,13 +248,18 @@ void Renderer::RenderPasses(GeometrySink& sink, bool clearTargets) {
     stats_ = {};
     FitCameras();
     Batcher batcher(sink);
-    if (clearTargets) {
-        SetTarget(nullptr);
-        ClearRect(nullptr, 0, barColor);
-    }
     // A camera's depth may change while enabled: draw from a sorted copy.
     std::vector<Camera*> cameras = Camera::All();
     std::sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    if (clearTargets) {
+        // The bars need their own clear only when no opaque camera covers the whole window.
+        SetTarget(nullptr);
+        bool covered = false;
+        for (Camera* c : cameras)
+            covered = covered || (c->IsActiveAndEnabled() && !c->targetTexture && c->background.a >= 1 &&
+                                  CoversTarget(c->Viewport(), width_, height_));
+        if (!covered) ClearRect(nullptr, 0, barColor);
+    }
     for (Camera* c : cameras)
         if (c->IsActiveAndEnabled()) DrawCamera(*c, batcher, sink, clearTargets);
 
@@ -268,7 +284,9 @@ void Renderer::DrawCamera(Camera& camera, Batcher& batcher, GeometrySink& sink, 
     if (clearTargets) {
         SetTarget(target);
         Rect vp = camera.Viewport();
-        if (camera.background.a > 0) ClearRect(&vp, targetHeight, camera.background);
+        bool whole =
+            CoversTarget(vp, static_cast<int>(target ? target->Width() : width_), static_cast<int>(targetHeight));
+        if (camera.background.a > 0) ClearRect(whole ? nullptr : &vp, targetHeight, camera.background);
     }
     pass_.clear();
     for (Renderable* r : Renderable::Enabled()) {
@@ -280,7 +298,9 @@ void Renderer::DrawCamera(Camera& camera, Batcher& batcher, GeometrySink& sink, 
     SortForDrawing(pass_);
     Vec3 eye = camera.GetObject().Position();
     batcher.Begin(Projection::World({eye.x, eye.y}, camera.ViewSize(), camera.Viewport(), targetHeight), targetHeight);
-    batcher.PushClip(camera.Viewport());  // nothing spills into the letterbox bars
+    // Nothing spills into the letterbox bars (a viewport that is the whole target needs no clip).
+    bool clip = !CoversTarget(camera.Viewport(), target ? target->Width() : width_, static_cast<int>(targetHeight));
+    if (clip) batcher.PushClip(camera.Viewport());
     for (Renderable* r : pass_) {
         try {
             r->Draw(batcher);
@@ -288,7 +308,7 @@ void Renderer::DrawCamera(Camera& camera, Batcher& batcher, GeometrySink& sink, 
             Log::Exception(e);
         }
     }
-    batcher.PopClip();
+    if (clip) batcher.PopClip();
     batcher.Flush();
     stats_.batches += batcher.BatchCount();
     stats_.triangles += batcher.TriangleCount();
@@ -307,7 +327,11 @@ std::vector<std::uint32_t> Renderer::ReadPixels() const {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(width_) * height_, 0);
     if (!sdl_) return out;
     SDL_SetRenderTarget(sdl_, nullptr);
-    SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA8888, out.data(), width_ * 4);
+    // Never more than the window really has, whatever size we were told.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    SDL_Rect r{0, 0, std::min(w, width_), std::min(h, height_)};
+    SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_RGBA8888, out.data(), width_ * 4);
     return out;
 }
 

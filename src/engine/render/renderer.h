@@ -19,6 +19,7 @@
 #include "engine/render/render_texture.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -106,6 +107,7 @@ private:
     FrameStats stats_;
     std::vector<Renderable*> pass_;
     Renderer* previous_ = nullptr;
+    SDL_Texture* currentTarget_ = nullptr;
 };
 
 }  // namespace engine
