@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/host/gpu_driver.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 
@@ -27,6 +28,7 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::Open(Engine& engine) {
     // The offscreen driver draws with OpenGL through EGL: the same pixels as a window, no display.
+    KeepGpuDriverLoaded();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)

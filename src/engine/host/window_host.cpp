@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/host/gpu_driver.h"
 #include "engine/input/pointer_events.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
@@ -68,6 +69,7 @@ void WindowHost::Open(Engine& engine) {
         "trickdoor: there is no display to open a window on; run build/release/trickdoor-drive to play "
         "the game without one";
     if (!HasDisplay()) throw HostError(noDisplay);
+    KeepGpuDriverLoaded();
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw HostError(noDisplay);
