@@ -23,6 +23,9 @@ namespace {
 constexpr double kLongestFrame = 0.1;
 // While minimised the loop wakes this often: enough for timers, nothing for the processor.
 constexpr int kMinimisedWaitMs = 100;
+// The frame rate the game is made for. Vsync usually holds the loop to it; where presenting does
+// not wait (no compositor, a virtual display) the loop sleeps out the rest of the frame instead.
+constexpr double kFrameSeconds = 1.0 / 60.0;
 
 bool HasDisplay() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -115,8 +118,15 @@ void WindowHost::Frame() {
     lastCounter_ = now;
     renderer_->SetDrawEveryFrame(!minimised_);
     engine_->Step(std::min(seconds, kLongestFrame));
-    // Nothing to show: sleep until something happens or a little time has passed.
-    if (minimised_) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+    if (minimised_) {
+        // Nothing to show: sleep until something happens or a little time has passed.
+        SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+    } else if (options_.vsync) {
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+        int rest = static_cast<int>((kFrameSeconds - spent) * 1000.0);
+        if (rest >= 2) SDL_Delay(static_cast<Uint32>(rest - 1));
+    }
 }
 
 float WindowHost::PixelScale() const {
