@@ -49,7 +49,7 @@ void Batcher::Flush() {
     if (!clips_.empty()) b.clip = clips_.back();
     b.vertices = vertices_;
     b.indices = indices_;
-    sink_.Submit(b);
+    sink_->Submit(b);
     ++batches_;
     vertices_.clear();
     indices_.clear();
@@ -65,10 +65,17 @@ void Batcher::Triangles(const Texture* texture, std::span<const Vertex> vertices
     }
     const int base = static_cast<int>(vertices_.size());
     const Projection& p = projection_;
+    // Most triangles of a call share one colour: convert it once.
+    Color last{-1, -1, -1, -1};
+    std::uint8_t rgba[4] = {};
     for (const Vertex& v : vertices) {
-        vertices_.push_back({v.position.x * p.scaleX + p.offsetX, v.position.y * p.scaleY + p.offsetY,
-                             ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a), v.uv.x,
-                             v.uv.y});
+        if (!(v.color == last)) {
+            last = v.color;
+            rgba[0] = ToByte(v.color.r), rgba[1] = ToByte(v.color.g), rgba[2] = ToByte(v.color.b);
+            rgba[3] = ToByte(v.color.a);
+        }
+        vertices_.push_back({v.position.x * p.scaleX + p.offsetX, v.position.y * p.scaleY + p.offsetY, rgba[0], rgba[1],
+                             rgba[2], rgba[3], v.uv.x, v.uv.y});
     }
     for (int i : indices) indices_.push_back(base + i);
     triangles_ += static_cast<int>(indices.size() / 3);

@@ -57,8 +57,13 @@ struct Projection {
 
 class Batcher final : public DrawList {
 public:
-    explicit Batcher(GeometrySink& sink) : sink_(sink) {}
+    explicit Batcher(GeometrySink& sink) : sink_(&sink) {}
 
+    /// Sends later batches to `sink` (the renderer keeps one batcher, and its buffers, for good).
+    void SetSink(GeometrySink& sink) {
+        Flush();
+        sink_ = &sink;
+    }
     /// Starts drawing into a target `targetHeight` pixels high, seen through `projection`.
     void Begin(const Projection& projection, float targetHeight);
     /// Hands over what is pending.
@@ -75,7 +80,7 @@ public:
     int TriangleCount() const { return triangles_; }
 
 private:
-    GeometrySink& sink_;
+    GeometrySink* sink_;
     Projection projection_;
     float targetHeight_ = 0;
     const Texture* texture_ = nullptr;

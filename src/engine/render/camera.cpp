@@ -21,7 +21,10 @@ void Camera::Describe(Fields<Camera>& f) {
 }
 
 Camera* Camera::Main() {
+    // The first that draws to the window; one drawing into a texture only when there is no other.
     auto& c = Cameras();
+    for (Camera* camera : c)
+        if (!camera->targetTexture) return camera;
     return c.empty() ? nullptr : c.front();
 }
 

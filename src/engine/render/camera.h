@@ -28,7 +28,8 @@ struct Ray {
 
 class Camera : public Component {
 public:
-    /// The camera drawing the world (the first enabled one, by depth).
+    /// The camera drawing the world to the window (the first enabled one by depth that has no
+    /// target texture).
     static Camera* Main();
     static const std::vector<Camera*>& All();
 

@@ -45,7 +45,7 @@ double SecondsSince(std::chrono::steady_clock::time_point t) {
 }
 
 /// Batches that go nowhere: a renderer without a GPU.
-class NullSink final : public GeometrySink {
+class DiscardSink final : public GeometrySink {
 public:
     void Submit(const Batch&) override {}
 };
@@ -121,7 +121,8 @@ private:
     std::optional<PixelRect> clip_;
 };
 
-Renderer::Renderer(void* sdlWindow, bool vsync) : window_(sdlWindow) {
+Renderer::Renderer(void* sdlWindow, bool vsync)
+    : window_(sdlWindow), nullSink_(std::make_unique<DiscardSink>()), batcher_(std::make_unique<Batcher>(*nullSink_)) {
     previous_ = CurrentRenderer();
     CurrentRenderer() = this;
     device_ = std::make_shared<render_detail::Device>();
@@ -206,14 +207,9 @@ void Renderer::DrawStep() {
     Present();
 }
 
-void Renderer::Render() {
-    if (sink_) {
-        RenderPasses(*sink_, true);
-    } else {
-        NullSink none;
-        RenderPasses(none, true);
-    }
-}
+GeometrySink& Renderer::NullSink() { return *nullSink_; }
+
+void Renderer::Render() { RenderPasses(sink_ ? static_cast<GeometrySink&>(*sink_) : NullSink(), true); }
 
 void Renderer::Render(GeometrySink& sink) { RenderPasses(sink, false); }
 
@@ -247,7 +243,8 @@ void Renderer::RenderPasses(GeometrySink& sink, bool clearTargets) {
     auto start = std::chrono::steady_clock::now();
     stats_ = {};
     FitCameras();
-    Batcher batcher(sink);
+    Batcher& batcher = *batcher_;
+    batcher.SetSink(sink);
     // A camera's depth may change while enabled: draw from a sorted copy.
     std::vector<Camera*> cameras = Camera::All();
     std::sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -275,6 +272,7 @@ void Renderer::RenderPasses(GeometrySink& sink, bool clearTargets) {
         stats_.triangles += batcher.TriangleCount();
         stats_.renderables += static_cast<int>(pass_.size());
     }
+    batcher.SetSink(NullSink());  // `sink` may not outlive this call
     stats_.drawSeconds = SecondsSince(start);
 }
 
@@ -351,20 +349,16 @@ std::string Renderer::SaveScreenshot(const std::string& path) {
 void Renderer::DrawInto(RenderTexture& target, const Projection& projection,
                         const std::function<void(DrawList&)>& draw) {
     float h = static_cast<float>(target.Height());
+    Batcher& b = *batcher_;
     if (sink_) {
         SetTarget(&target);
-        Batcher b(*sink_);
-        b.Begin(projection, h);
-        draw(b);
-        b.Flush();
-        SetTarget(nullptr);
-    } else {
-        NullSink none;
-        Batcher b(none);
-        b.Begin(projection, h);
-        draw(b);
-        b.Flush();
+        b.SetSink(*sink_);
     }
+    b.Begin(projection, h);
+    draw(b);
+    b.Flush();
+    b.SetSink(NullSink());
+    if (sink_) SetTarget(nullptr);
 }
 
 }  // namespace engine

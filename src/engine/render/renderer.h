@@ -96,7 +96,11 @@ private:
     void SetTarget(Texture* target);
     void ClearRect(const Rect* viewport, float targetHeight, const Color& color);
 
+    GeometrySink& NullSink();
+
     void* window_ = nullptr;
+    std::unique_ptr<GeometrySink> nullSink_;
+    std::unique_ptr<Batcher> batcher_;  // kept: its buffers grow once, not every frame
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlSink> sink_;
     std::shared_ptr<render_detail::Device> device_;

@@ -103,7 +103,20 @@ void SpriteRenderer::AdoptLoaded() {
     }
 }
 
-Vec2 SpriteRenderer::DrawnSize() const { return {size.x > 0 ? size.x : natural_.x, size.y > 0 ? size.y : natural_.y}; }
+const Texture* SpriteRenderer::CurrentTexture() {
+    AdoptLoaded();
+    return texture_.get();
+}
+
+Vec2 SpriteRenderer::NaturalSize() {
+    AdoptLoaded();
+    return natural_;
+}
+
+Vec2 SpriteRenderer::DrawnSize() {
+    AdoptLoaded();
+    return {size.x > 0 ? size.x : natural_.x, size.y > 0 ? size.y : natural_.y};
+}
 
 void SpriteRenderer::Draw(DrawList& list) {
     if (!ownTexture_ && !sprite.Empty()) {
@@ -163,7 +176,7 @@ void SpriteRenderer::DrawSliced(DrawList& list, const Mat4& m, Vec2 drawn, Vec2 
     list.Triangles(texture_.get(), verts, idx);
 }
 
-Rect SpriteRenderer::WorldBounds() const {
+Rect SpriteRenderer::WorldBounds() {
     const Mat4& m = GetObject().LocalToWorld();
     Vec2 drawn = DrawnSize();
     Vec2 o{-pivot.x * drawn.x, -pivot.y * drawn.y};
@@ -174,8 +187,8 @@ Rect SpriteRenderer::WorldBounds() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-float SpriteRenderer::AlphaAtWorld(Vec3 world) const {
-    if (!texture_) return 0;
+float SpriteRenderer::AlphaAtWorld(Vec3 world) {
+    if (!CurrentTexture()) return 0;
     Vec3 local = GetObject().InverseTransformPoint(world);
     Vec2 drawn = DrawnSize();
     if (drawn.x <= 0 || drawn.y <= 0) return 0;

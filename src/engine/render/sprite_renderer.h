@@ -43,20 +43,23 @@ public:
     void SetSprite(const std::string& address);
     /// Shows a texture made by code (a render texture, a generated picture) of `sizeInUnits`.
     void SetTexture(std::shared_ptr<const Texture> texture, Vec2 sizeInUnits);
+    // These take up a picture that finished loading since the last frame, so a hit test right
+    // after a load sees it.
+
     /// The texture drawn now, or null while the first picture loads.
-    const Texture* CurrentTexture() const { return texture_.get(); }
+    const Texture* CurrentTexture();
     /// True once something can be drawn.
-    bool IsReady() const { return texture_ != nullptr; }
+    bool IsReady() { return CurrentTexture() != nullptr; }
     /// The drawn size in units (the given size, else the picture's own).
-    Vec2 DrawnSize() const;
+    Vec2 DrawnSize();
     /// The picture's own size in units, or zero until it is known.
-    Vec2 NaturalSize() const { return natural_; }
+    Vec2 NaturalSize();
     /// The world rectangle the sprite covers (the bounds of its turned quad).
-    Rect WorldBounds() const;
+    Rect WorldBounds();
     /// Opacity 0..1 of the sprite's pixel under a world point (0 outside it or before loading).
-    float AlphaAtWorld(Vec3 world) const;
+    float AlphaAtWorld(Vec3 world);
     /// Whether a world point falls on a part at least `minAlpha` opaque.
-    bool HitTest(Vec3 world, float minAlpha = 0.1f) const { return AlphaAtWorld(world) >= minAlpha; }
+    bool HitTest(Vec3 world, float minAlpha = 0.1f) { return AlphaAtWorld(world) >= minAlpha; }
 
     void Draw(DrawList& list) override;
     void OnEnable() override;

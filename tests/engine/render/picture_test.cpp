@@ -121,6 +121,37 @@ TEST_F(PictureTest, SpritesLoadOffTheFrameAndHitTestTheirPixels) {
     EXPECT_NEAR(b.width, 2, 1e-5);
 }
 
+struct GridList : DrawList {
+    std::vector<Vertex> vertices;
+    std::size_t indices = 0;
+    void Triangles(const Texture*, std::span<const Vertex> v, std::span<const int> i, Blend) override {
+        vertices.assign(v.begin(), v.end());
+        indices = i.size();
+    }
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+    float PixelsPerUnit() const override { return 50; }
+};
+
+TEST_F(PictureTest, SlicedSpritesKeepTheirBordersAndStretchTheMiddle) {
+    auto& s = World().Create("Panel").AddComponent<SpriteRenderer>();
+    s.drawMode = SpriteDrawMode::Sliced;
+    s.border = {40, 20, 40, 20};  // SVG pixels: 0.4 and 0.2 units
+    s.size = {6, 3};
+    s.SetSprite("half.svg");
+    for (int i = 0; i < 3 && !s.IsReady(); ++i) Step();
+    ASSERT_TRUE(s.IsReady());
+    GridList list;
+    s.Draw(list);
+    ASSERT_EQ(list.vertices.size(), 16u);  // a 4x4 grid: nine quads
+    EXPECT_EQ(list.indices, 54u);
+    EXPECT_NEAR(list.vertices[1].position.x - list.vertices[0].position.x, 0.4f, 1e-5);  // the left border
+    EXPECT_NEAR(list.vertices[3].position.x - list.vertices[2].position.x, 0.4f, 1e-5);  // the right one
+    EXPECT_NEAR(list.vertices[4].position.y - list.vertices[0].position.y, 0.2f, 1e-5);  // the bottom one
+    EXPECT_NEAR(list.vertices[15].position.x - list.vertices[0].position.x, 6, 1e-5);
+    EXPECT_NEAR(list.vertices[1].uv.x, 0.2f, 1e-5);  // 40 of the drawing's 200 pixels
+}
+
 TEST_F(PictureTest, ADenserWindowRasterisesAgain) {
     World().Create("Camera").AddComponent<Camera>();
     renderer_.SetOutputSize(540, 960);
