@@ -15,6 +15,7 @@
 
 #include "engine/core/log.h"
 #include "engine/host/window_host.h"
+#include "engine/render/draw.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 
@@ -73,8 +74,9 @@ std::vector<std::uint32_t> SpritePixels() {
             float d = std::hypot(x + 0.5f - c, y + 0.5f - c) / c;
             float a = std::clamp((1.0f - d) * 8.0f, 0.0f, 1.0f);
             auto shade = static_cast<std::uint32_t>(255 - 60 * std::clamp(d, 0.0f, 1.0f));
-            px[y * kSpriteSize + x] = (shade << 24) | (static_cast<std::uint32_t>(0xD2 * shade / 255) << 16) |
-                                      (0x4Du << 8) | static_cast<std::uint32_t>(a * 255);
+            px[y * kSpriteSize + x] =
+                engine::PackPixel(static_cast<std::uint8_t>(shade), static_cast<std::uint8_t>(0xD2 * shade / 255), 0x4D,
+                                  static_cast<std::uint8_t>(a * 255));
         }
     return px;
 }

@@ -57,7 +57,7 @@ std::string Report(const std::string& extra, const std::vector<Sample>& samples)
 double Now();
 double PeakRssMib();
 
-/// The shared sprite: a soft ball of 32x32 pixels (0xRRGGBBAA), transparent at the corners.
+/// The shared sprite: a soft ball of 32x32 pixels (engine::Pixel), transparent at the corners.
 std::vector<std::uint32_t> SpritePixels();
 
 /// Per-object motion every frame case shares: a place, a sine offset and a spin.

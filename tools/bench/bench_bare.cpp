@@ -24,8 +24,8 @@ std::string RunBare(const bench::Args& args) {
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!r) throw std::runtime_error(SDL_GetError());
     auto pixels = bench::SpritePixels();
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, bench::kSpriteSize,
-                                       bench::kSpriteSize);
+    SDL_Texture* t =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bench::kSpriteSize, bench::kSpriteSize);
     SDL_UpdateTexture(t, nullptr, pixels.data(), bench::kSpriteSize * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);

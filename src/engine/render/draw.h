@@ -10,6 +10,7 @@
 // y up from the bottom of the window.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -20,15 +21,33 @@
 
 namespace engine {
 
+/// A pixel in memory: the bytes red, green, blue, alpha in that order (what PNG files and the
+/// GPU use, so nothing is converted on upload), straight alpha. Rows run top to bottom. Read and
+/// make them with these rather than by shifting, which depends on the machine's byte order.
+using Pixel = std::uint32_t;
+inline Pixel PackPixel(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    const std::uint8_t bytes[4] = {r, g, b, a};
+    Pixel p;
+    std::memcpy(&p, bytes, 4);
+    return p;
+}
+inline Pixel PackPixel(const Color& c) {
+    auto byte = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); };
+    return PackPixel(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+inline std::uint8_t AlphaOf(Pixel p) {
+    std::uint8_t bytes[4];
+    std::memcpy(bytes, &p, 4);
+    return bytes[3];
+}
+
 /// Pixels on the GPU (and, when kept, in memory for alpha tests). Made by the renderer.
-/// A pixel is one 32-bit word 0xRRGGBBAA (red in the high byte, alpha in the low), straight alpha;
-/// rows run top to bottom.
 class Texture {
 public:
     virtual ~Texture() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    /// Replaces the pixels (RGBA, straight alpha, rows top to bottom).
+    /// Replaces the pixels (see Pixel).
     virtual void Update(const std::uint32_t* rgba, int pitchPixels) = 0;
     /// A copy of the pixels, if the texture keeps one (pictures loaded for hit tests do).
     virtual const std::vector<std::uint32_t>* Pixels() const { return nullptr; }
@@ -39,9 +58,8 @@ public:
 /// Textures alive now, for the driver's statistics.
 std::size_t LiveTextureCount();
 
-/// A texture of `width` x `height` pixels (0xRRGGBBAA words, rows top to bottom; null for
-/// transparent). Works with no window too: then it lives in memory only and always keeps its
-/// pixels. `keepPixels` keeps a copy in memory for alpha tests. Main thread only.
+/// A texture of `width` x `height` pixels (see Pixel; null for transparent). Works with no window too: then it lives in
+/// memory only and always keeps its pixels. `keepPixels` keeps a copy in memory for alpha tests. Main thread only.
 std::shared_ptr<Texture> CreateTexture(int width, int height, const std::uint32_t* rgba = nullptr,
                                        bool keepPixels = false);
 

@@ -67,7 +67,7 @@ float Picture::AlphaAt(Vec2 uv) const {
     int w = texture->Width(), h = texture->Height();
     int x = std::min(w - 1, static_cast<int>(uv.x * w));
     int y = std::min(h - 1, static_cast<int>(uv.y * h));
-    return ((*px)[static_cast<std::size_t>(y) * w + x] & 0xffu) / 255.0f;
+    return AlphaOf((*px)[static_cast<std::size_t>(y) * w + x]) / 255.0f;
 }
 
 float Picture::QuantizeScale(float scale) {
@@ -102,7 +102,7 @@ std::shared_ptr<Picture> AssetKind<Picture>::Load(const std::string& address) {
     SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, p->width, p->height) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!raw) throw ContentError(p->file + ": damaged SVG (" + SDL_GetError() + ")");
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     if (!s) throw ContentError(p->file + ": could not convert the picture (" + SDL_GetError() + ")");
     p->width = s->w;

@@ -17,7 +17,7 @@ class RenderTexture : public Texture {
 public:
     /// Fills every pixel with `color` (straight alpha).
     virtual void Clear(const Color& color) = 0;
-    /// The pixels as they are on the GPU now (0xRRGGBBAA, rows top to bottom). Slow: it waits
+    /// The pixels as they are on the GPU now (see Pixel). Slow: it waits
     /// for the GPU; read once per change, not once per frame.
     virtual std::vector<std::uint32_t> ReadPixels() const = 0;
 };

@@ -329,7 +329,7 @@ std::vector<std::uint32_t> Renderer::ReadPixels() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     SDL_Rect r{0, 0, std::min(w, width_), std::min(h, height_)};
-    SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_RGBA8888, out.data(), width_ * 4);
+    SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_RGBA32, out.data(), width_ * 4);
     return out;
 }
 
@@ -338,7 +338,7 @@ std::string Renderer::SaveScreenshot(const std::string& path) {
     Render();
     auto pixels = ReadPixels();
     SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA8888);
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return std::string("could not hold the picture: ") + SDL_GetError();
     int rc = IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);

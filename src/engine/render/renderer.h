@@ -64,7 +64,7 @@ public:
     /// The same passes into `sink` instead of the GPU (tests, tools).
     void Render(GeometrySink& sink);
     void Present();
-    /// The window's pixels as last rendered (0xRRGGBBAA, rows top to bottom).
+    /// The window's pixels as last rendered (see Pixel).
     std::vector<std::uint32_t> ReadPixels() const;
     /// Renders and writes the window's picture as a PNG. Returns an error text, empty on success.
     std::string SaveScreenshot(const std::string& path);

@@ -17,7 +17,7 @@ Made& Cache() {
 }
 
 std::uint32_t White(float alpha) {
-    return 0xFFFFFF00u | static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+    return PackPixel(255, 255, 255, static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f)));
 }
 
 std::shared_ptr<Texture> MakeDisc() {

@@ -202,7 +202,7 @@ float SpriteRenderer::AlphaAtWorld(Vec3 world) {
     if (!px || px->empty()) return 1;  // a texture without kept pixels counts as solid
     int w = texture_->Width(), h = texture_->Height();
     int x = std::min(w - 1, static_cast<int>(u * w)), y = std::min(h - 1, static_cast<int>(v * h));
-    return ((*px)[static_cast<std::size_t>(y) * w + x] & 0xffu) / 255.0f;
+    return AlphaOf((*px)[static_cast<std::size_t>(y) * w + x]) / 255.0f;
 }
 
 }  // namespace engine

@@ -54,10 +54,7 @@ public:
     int Height() const override { return h_; }
     void Update(const std::uint32_t* rgba, int pitchPixels) override { CopyRows(pixels_, w_, h_, rgba, pitchPixels); }
     const std::vector<std::uint32_t>* Pixels() const override { return &pixels_; }
-    void Clear(const Color& c) override {
-        auto b = [](float v) { return static_cast<std::uint32_t>(Clamp01(v) * 255.0f + 0.5f); };
-        std::fill(pixels_.begin(), pixels_.end(), (b(c.r) << 24) | (b(c.g) << 16) | (b(c.b) << 8) | b(c.a));
-    }
+    void Clear(const Color& c) override { std::fill(pixels_.begin(), pixels_.end(), PackPixel(c)); }
     std::vector<std::uint32_t> ReadPixels() const override { return pixels_; }
 
 private:
@@ -70,7 +67,7 @@ class DeviceTexture final : public RenderTexture, Counted {
 public:
     DeviceTexture(std::shared_ptr<Device> device, int w, int h, bool target, bool keep)
         : device_(std::move(device)), w_(w), h_(h), keep_(keep) {
-        texture_ = SDL_CreateTexture(device_->renderer, SDL_PIXELFORMAT_RGBA8888,
+        texture_ = SDL_CreateTexture(device_->renderer, SDL_PIXELFORMAT_RGBA32,
                                      target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
         if (!texture_) throw std::runtime_error(std::string("could not make a texture: ") + SDL_GetError());
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
@@ -106,7 +103,7 @@ public:
         SDL_Renderer* r = device_->renderer;
         SDL_Texture* old = SDL_GetRenderTarget(r);
         SDL_SetRenderTarget(r, texture_);
-        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA8888, out.data(), w_ * 4);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w_ * 4);
         SDL_SetRenderTarget(r, old);
         return out;
     }

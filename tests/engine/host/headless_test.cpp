@@ -16,7 +16,7 @@ using testing_support::EngineTest;
 
 namespace {
 
-constexpr std::uint32_t kRed = 0xFF0000FFu, kBlue = 0x0000FFFFu;
+const Pixel kRed = PackPixel(255, 0, 0, 255), kBlue = PackPixel(0, 0, 255, 255);
 
 class HeadlessTest : public EngineTest {
 protected:
@@ -55,7 +55,7 @@ TEST_F(HeadlessTest, ClockAndSeedComeFromTheHost) {
 
 TEST_F(HeadlessTest, CodeDrawsIntoARenderTexture) {
     auto target = CreateRenderTexture(8, 8);
-    target->Clear(Color::Rgba(kBlue));
+    target->Clear(Color::Rgb(0x0000FF));
     Renderer& r = host_->GetRenderer();
     r.DrawInto(*target, Projection::Screen(8), [&](DrawList& list) {
         // The left half, in pixels with y up.
@@ -74,7 +74,7 @@ TEST_F(HeadlessTest, ACameraDrawsItsWorldIntoItsTargetAndSpritesMeetWithoutASeam
     auto& camObject = World().Create("Camera");
     camObject.SetPosition({0, 0, -5});
     auto& cam = camObject.AddComponent<Camera>();
-    cam.background = Color::Rgba(kBlue);
+    cam.background = Color::Rgb(0x0000FF);
     cam.fixedSize = true;
     cam.orthographicSize = 1;  // 2 units high
     cam.targetTexture = CreateRenderTexture(64, 64);
@@ -93,8 +93,8 @@ TEST_F(HeadlessTest, ACameraDrawsItsWorldIntoItsTargetAndSpritesMeetWithoutASeam
 
 TEST_F(HeadlessTest, TheWindowIsLetterboxedOutsideTheSupportedShapes) {
     auto& cam = World().Create("Camera").AddComponent<Camera>();
-    cam.background = Color::Rgba(kRed);
-    host_->GetRenderer().barColor = Color::Rgba(kBlue);
+    cam.background = Color::Rgb(0xFF0000);
+    host_->GetRenderer().barColor = Color::Rgb(0x0000FF);
     host_->GetRenderer().Render();
     auto px = host_->GetRenderer().ReadPixels();
     // 1:2 lies between 9:21 and 3:4: no bars.
