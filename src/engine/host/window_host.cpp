@@ -122,8 +122,8 @@ void WindowHost::Frame() {
         // Nothing to show: sleep until something happens or a little time has passed.
         SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
     } else if (options_.vsync) {
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
+        double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
         int rest = static_cast<int>((kFrameSeconds - spent) * 1000.0);
         if (rest >= 2) SDL_Delay(static_cast<Uint32>(rest - 1));
     }
