@@ -41,6 +41,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& f) {
     f.Optional("spin", &ParticleSystem::spin);
     f.Optional("aspect", &ParticleSystem::aspect);
     f.Optional("colors", &ParticleSystem::colors);
+    f.Optional("endColor", &ParticleSystem::endColor);
     f.Optional("fadeOut", &ParticleSystem::fadeOut);
     f.Optional("look", &ParticleSystem::look);
     f.Optional("sprite", &ParticleSystem::sprite);
@@ -179,10 +180,11 @@ void ParticleSystem::Draw(DrawList& list) {
     vertices_.clear();
     indices_.clear();
     const Mat4* local = worldSpace ? nullptr : &GetObject().LocalToWorld();
+    const bool tinted = !(endColor == Color{});
     for (const Particle& p : particles_) {
         float t = p.age / p.life;
         float size = p.size * (1 + (endSize - 1) * t);
-        Color c = p.color;
+        Color c = tinted ? Lerp(p.color, p.color * endColor, t) : p.color;
         if (fadeOut > 0 && t > 1 - fadeOut) c.a *= (1 - t) / fadeOut;
         Vec2 at = p.position;
         if (local) {

@@ -2,7 +2,8 @@
 // ParticleSystem: many small short-lived pieces, for a win's confetti and for sparkles. Pieces
 // are emitted continuously (`rate` per second while playing) and in bursts (`count` at `time`
 // seconds into each cycle of `duration`), from a point, a circle, a box or in a cone, then fly
-// with their own speed, spin and gravity, growing or shrinking and fading over their life.
+// with their own speed, spin and gravity, growing or shrinking, turning towards an end colour and
+// fading over their life.
 // Randomness comes from engine::Random, so a seeded run repeats exactly. Game time drives it
 // (a paused game holds its confetti in the air).
 //
@@ -67,6 +68,7 @@ public:
     Vec2 spin{-360, 360};  // degrees per second
     Vec2 aspect{1, 1};     // width and height of a piece, times its size
     std::vector<Color> colors{Color{}};
+    Color endColor;        // a piece's colour is tinted towards its own times this by its end
     float fadeOut = 0.3f;  // the last part of life over which a piece fades
     ParticleLook look = ParticleLook::Square;
     AssetPath sprite;

@@ -90,6 +90,8 @@ TEST_F(ParticlesTest, GravityPullsAndFadingClearsTheEnd) {
     p.speed = {0, 0};
     p.gravity = {0, -10};
     p.fadeOut = 0.5f;
+    p.colors = {Color::Rgb(0xFFFFFF)};
+    p.endColor = Color::Rgb(0x000000);
     p.Emit(1);
     Seconds(0.9);
     CountingList list;
@@ -97,6 +99,7 @@ TEST_F(ParticlesTest, GravityPullsAndFadingClearsTheEnd) {
     ASSERT_EQ(list.last.size(), 4u);
     EXPECT_LT(list.last[0].position.y, -3.0f);  // about 10 * 0.9^2 / 2 below
     EXPECT_LT(list.last[0].color.a, 0.3f);      // nine tenths through its life, fading
+    EXPECT_LT(list.last[0].color.r, 0.2f);      // and nearly at its end colour
 }
 
 }  // namespace
