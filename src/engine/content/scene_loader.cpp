@@ -14,13 +14,26 @@ std::string& ActiveName() {
     return name;
 }
 
-/// Moves the scene's roots out of the file's top node; a top node without components of its own
-/// is only the list of roots and goes.
-void Unwrap(Object& top) {
-    if (!top.Components().empty()) return;
-    auto children = top.Children();
-    for (auto& child : children) child->SetParent(nullptr, true);
-    World::Current().DestroyImmediate(&top);
+/// Builds the scene asleep under an inactive holder, then wakes its roots where they belong, so
+/// nothing sees the file's top node as its root. A top node without components of its own is
+/// only the list of roots and goes.
+void Place(const TemplateAsset& asset) {
+    World& world = World::Current();
+    Object& holder = world.Create("(loading)");
+    holder.SetActive(false);
+    try {
+        Object& top = Templates::Instantiate(asset, &holder);
+        if (!top.Components().empty()) {
+            top.SetParent(nullptr, true);
+        } else {
+            auto roots = top.Children();
+            for (auto& root : roots) root->SetParent(nullptr, true);
+        }
+    } catch (...) {
+        world.DestroyImmediate(&holder);
+        throw;
+    }
+    world.DestroyImmediate(&holder);
 }
 
 }  // namespace
@@ -51,8 +64,7 @@ struct SceneLoaderAccess {
             World& world = World::Current();
             world.BeginNewScene();
             try {
-                Object& top = Templates::Instantiate(*asset);
-                Unwrap(top);
+                Place(*asset);
             } catch (const std::exception& e) {
                 Fail(*op, "the scene \"" + op->name_ + "\" failed to build: " + e.what());
                 co_return;

@@ -5,8 +5,9 @@
 // activation is allowed; activating destroys the current scene's roots that are not kept across
 // loads (World::BeginNewScene), places the new roots, and raises `onSceneLoaded`.
 //
-// A scene the content lacks, or one that fails to build, ends the operation as failed with the
-// error logged; the world is left as it was and a later load may follow.
+// A scene the content lacks, or one whose template does not parse, ends the operation as failed
+// with the error logged and the world left as it was. A template that fails to build fails after
+// the old scene is gone. Either way a later load may follow.
 
 #include <memory>
 #include <string>

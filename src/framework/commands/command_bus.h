@@ -51,13 +51,13 @@ public:
     template <class T>
     engine::Task<> Execute(T command) {
         auto handler = Find(typeid(T));
-        if (!handler)
-            throw NotSupported("[Command Bus] Command type is not support: " + framework::FullTypeName<T>());
+        if (!handler) throw NotSupported("[Command Bus] Command type is not support: " + framework::FullTypeName<T>());
         ICommandHandler* typedHandlerBase = handler.get();
         auto* typed = dynamic_cast<ICommandHandlerOf<T>*>(typedHandlerBase);
         if (!typed)
-            throw framework::InvalidCast("Cannot cast handler from " + framework::FullTypeName(typeid(*typedHandlerBase)) +
-                                         " to " + framework::FullTypeName<ICommandHandlerOf<T>>());
+            throw framework::InvalidCast("Cannot cast handler from " +
+                                         framework::FullTypeName(typeid(*typedHandlerBase)) + " to " +
+                                         framework::FullTypeName<ICommandHandlerOf<T>>());
         co_await typed->Handle(std::move(command));
     }
 

@@ -1,7 +1,7 @@
 #include "framework/core/type_name.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+#include <cstdlib>
 
 namespace framework {
 

@@ -118,8 +118,7 @@ std::size_t AsyncMessageBus::SubscriberCount(std::type_index type) const {
     return pipe->subscribers.size();
 }
 
-std::shared_ptr<Tavo::Games::IDisposable> AsyncMessageBus::SubscribeErased(std::type_index type,
-                                                                           ErasedHandler handler,
+std::shared_ptr<Tavo::Games::IDisposable> AsyncMessageBus::SubscribeErased(std::type_index type, ErasedHandler handler,
                                                                            engine::CancellationToken) {
     std::lock_guard guard(state_->lock);
     if (state_->disposed) throw ObjectDisposed(kBusName);

@@ -24,7 +24,8 @@ void ObjectTemplate::SetActive(bool active) const {
     if (auto* o = original_.TryGet()) o->SetActive(active);
 }
 
-engine::Object& ObjectTemplate::Instantiate(engine::Object* parent, engine::Vec3 position, engine::Quat rotation) const {
+engine::Object& ObjectTemplate::Instantiate(engine::Object* parent, engine::Vec3 position,
+                                            engine::Quat rotation) const {
     engine::World& world = engine::World::Current();
     engine::Object* made = nullptr;
     if (original_.IsSet())
