@@ -1,11 +1,14 @@
 #include "framework/register_components.h"
 
 #include "engine/scene/component.h"
+#include "framework/devices/event_vibration.h"
+#include "framework/dialogs/dialogs.h"
 #include "framework/extensions/string_modifiers.h"
 #include "framework/network/internet_monitor.h"
 #include "framework/plugins/plugins.h"
 #include "framework/pools/pool_helpers.h"
 #include "framework/pools/pool_manager.h"
+#include "framework/scene/fades.h"
 #include "framework/scene/loading_scene.h"
 #include "framework/scene/scene_transition.h"
 #include "framework/states/state_machine.h"
@@ -23,6 +26,15 @@ void RegisterComponents() {
     ComponentRegistry::Register<Qorv::SceneManagement::NullLoadingScene>();
     ComponentRegistry::Register<Qorv::SceneManagement::NullSceneTransition>();
     ComponentRegistry::Register<SceneTransitions::AutoPlayTransition>();
+    ComponentRegistry::Register<Qorv::SceneManagement::FadeTransition>();
+    ComponentRegistry::Register<Lumora::FadeImageLoadingScene>();
+    ComponentRegistry::Register<Qorv::UI::DialogManager>();
+    ComponentRegistry::Register<Qorv::UI::AutoHideNotificationDialog>();
+    ComponentRegistry::Register<Qorv::UI::NotificationOkDialog>();
+    ComponentRegistry::Register<Qorv::UI::YesNoDialog>();
+    ComponentRegistry::Register<Qorv::UI::InputDialog>();
+    ComponentRegistry::Register<Qorv::UI::RateDialog>();
+    ComponentRegistry::Register<VibrationService::EventVibration>();
     ComponentRegistry::Register<Tavo::Games::Plugins::MonoPluginInstaller>();
     ComponentRegistry::Register<Tavo::Games::Plugins::PluginAutoInstaller>();
     ComponentRegistry::Register<Module::AutoModuleInstaller>();
