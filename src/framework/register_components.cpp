@@ -14,6 +14,7 @@
 #include "framework/states/state_machine.h"
 #include "framework/util/persistent.h"
 #include "framework/widgets/camera_fit.h"
+#include "framework/widgets/small_widgets.h"
 #include "framework/widgets/sorting.h"
 
 namespace framework_layer {
@@ -53,5 +54,15 @@ void RegisterComponents() {
     ComponentRegistry::Register<ScreenSizeScaler>();
     ComponentRegistry::Register<Qorv::Utils::SortingLayerUpdater>();
     ComponentRegistry::Register<Qorv::Utils::AutoSortingLayer>();
+    ComponentRegistry::Register<TweenScaleY>();
+    ComponentRegistry::Register<MultipleTweenScale>();
+    ComponentRegistry::Register<CoinFlyUp>();
+    ComponentRegistry::Register<TapScreenEffect>();
+    ComponentRegistry::Register<SliderSpriteChange>();
+    ComponentRegistry::Register<SettingsMenu>();
+    ComponentRegistry::Register<SettingsMenuItem>();
+    ComponentRegistry::Register<MechanicBars::MechanicSlot>();
+    ComponentRegistry::Register<MechanicBars::MechanicBar>();
+    ComponentRegistry::Register<Game::CanvasAutoRatio>();
 }
 }  // namespace framework_layer

@@ -86,3 +86,59 @@ TEST_F(WidgetTest, SortingFollowsHeightAndARegisteredLayerTicksOncePerFrame) {
 }
 
 }  // namespace
+
+#include "framework/widgets/small_widgets.h"
+
+namespace {
+
+TEST(CanvasAutoRatio, ReferenceResolutionByExactRatio) {
+    EXPECT_EQ(Game::CanvasAutoRatio::ReferenceFor(1536, 2048), engine::Vec2(1536, 2048));
+    EXPECT_EQ(Game::CanvasAutoRatio::ReferenceFor(2048, 1536), engine::Vec2(2048, 1536));
+    EXPECT_EQ(Game::CanvasAutoRatio::ReferenceFor(1080, 2400), engine::Vec2(1080, 1920));
+}
+
+TEST_F(WidgetTest, PulseMenuAndMechanicBar) {
+    auto& o = World().Create("Pulse");
+    auto& pulse = o.AddComponent<TweenScaleY>();
+    pulse.durationStart = pulse.durationEnd = 0.25f;
+    pulse.endValue = 2;
+    float highest = 0;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        highest = std::max(highest, o.LocalScale().y);
+    }
+    EXPECT_FLOAT_EQ(highest, 2);
+    pulse.StopScaling();
+    Step(5);
+    EXPECT_EQ(o.LocalScale(), engine::Vec3(1));
+
+    auto& menuObject = World().Create("Menu");
+    for (const char* name : {"Main", "Music", "Sounds", "Vibration"}) World().Create(name, &menuObject);
+    menuObject.Child(1)->AddComponent<SettingsMenuItem>();
+    auto& menu = menuObject.AddComponent<SettingsMenu>();
+    Step();
+    menu.ToggleMenu();
+    Step(30);
+    EXPECT_TRUE(menu.IsExpanded());
+    EXPECT_NEAR(menuObject.Find("Vibration")->LocalPosition().y, 3 * menu.spacing.y, 1e-4);
+    EXPECT_EQ(menuObject.Child(menuObject.ChildCount() - 1)->Name(), "Main");  // drawn on top
+    menuObject.Find("Music")->GetComponent<SettingsMenuItem>()->OnItemClick();
+    EXPECT_EQ(Logged(engine::LogLevel::Info, "Music"), 1);
+
+    auto& bar = World().Create("Bar").AddComponent<MechanicBars::MechanicBar>();
+    std::vector<engine::Component*> images;
+    for (auto type : {MechanicBars::MechanicType::Draw, MechanicBars::MechanicType::Erase}) {
+        auto& slotObject = World().Create("Slot", &bar.GetObject());
+        auto& slot = slotObject.AddComponent<MechanicBars::MechanicSlot>();
+        slot.mechanicType = type;
+        auto& image = slotObject.AddComponent<MultipleTweenScale>();
+        slot.activeImage = engine::Ref<engine::Component>(&image);
+        images.push_back(&image);
+        bar.mechanicSlots.emplace_back(&slot);
+    }
+    bar.SetMechanic(MechanicBars::MechanicType::Erase);
+    EXPECT_FALSE(images[0]->Enabled());
+    EXPECT_TRUE(images[1]->Enabled());
+}
+
+}  // namespace
