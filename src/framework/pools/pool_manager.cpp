@@ -126,11 +126,14 @@ void PoolManager::releaseObject(engine::Object* copy) {
         copy->GetWorld().Destroy(copy);
         return;
     }
-    OnDespawnEvent().Invoke(copy);
-    copy->SetActive(false);
-    copy->SetParent(root.TryGet(), true);
-    it->second.pool->ReleaseItem(it->second.copy);
+    Out out = it->second;
     instanceLookup.erase(it);
+    out.pool->ReleaseItem(out.copy);
+    OnDespawnEvent().Invoke(copy);
+    if (auto* live = out.copy.TryGet()) {  // a listener may have destroyed it
+        live->SetActive(false);
+        live->SetParent(root.TryGet(), true);
+    }
 }
 
 void PoolManager::abandonObject(engine::Object* copy) {

@@ -89,9 +89,10 @@ TEST_F(InternetMonitorTest, ATimeOutOrARefusedConnectionIsUnavailable) {
     ASSERT_EQ(heard, std::vector<InternetState>{InternetState::Unavailable});
 
     UnityInternetMonitor::SetPingDomains({"http://127.0.0.1:1/"});  // nobody listens there
+    engine::Ref<UnityInternetMonitor> old(monitor);
     auto* fresh = UnityInternetMonitor::New(1, 1);
     Step();
-    EXPECT_FALSE(monitor->IsAlive());  // the old monitor went, listeners and all
+    EXPECT_FALSE(old);  // the old monitor went, listeners and all
     EXPECT_EQ(fresh->CurrentInternetState(), InternetState::Unknown);
     EXPECT_FALSE(fresh->IsMonitoring());
     std::vector<InternetState> again;

@@ -204,3 +204,20 @@ TEST_F(ContextTest, AChangeToAMissingSceneIsLoggedAndALaterChangeIsAccepted) {
 }
 
 }  // namespace
+
+namespace {
+
+using ShippedContent = testing_support::EngineTest;
+
+TEST_F(ShippedContent, TheTransitionAndLoadingTemplatesBuild) {
+    std::string previous = engine::Content::Root();
+    engine::Content::SetRoot(std::string(TRICKDOOR_SOURCE_DIR) + "/content");
+    framework_layer::RegisterComponents();
+    auto& transition = engine::Templates::InstantiateNow("framework/transitions/null");
+    auto& loading = engine::Templates::InstantiateNow("framework/loading/null");
+    EXPECT_NE(transition.GetComponent<NullSceneTransition>(), nullptr);
+    EXPECT_NE(loading.GetComponent<NullLoadingScene>(), nullptr);
+    engine::Content::SetRoot(previous);
+}
+
+}  // namespace
