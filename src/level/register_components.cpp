@@ -1,8 +1,15 @@
 #include "level/register_components.h"
 
 #include "engine/scene/component.h"
+#include "level/actions/choices.h"
+#include "level/actions/feedback_actions.h"
+#include "level/actions/object_actions.h"
+#include "level/areas/areas.h"
+#include "level/areas/slots.h"
+#include "level/conditions/conditions.h"
 #include "level/flow/control_flow.h"
 #include "level/flow/timeline.h"
+#include "level/flow/tween_animation.h"
 
 namespace level_layer {
 namespace {
@@ -27,7 +34,84 @@ void RegisterFlow() {
     engine::ComponentRegistry::Register<WaitAnyCondition>();
 }
 
+void RegisterAreasAndConditions() {
+    using namespace VisualFlow;
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<BoxArea>();
+    ComponentRegistry::Register<PolygonArea>();
+    ComponentRegistry::Register<CompositeArea>();
+    ComponentRegistry::Register<CheckCorrectArea>();
+    ComponentRegistry::Register<SetActiveArea>();
+    ComponentRegistry::Register<::SpineArea>();
+    ComponentRegistry::Register<::DragStateControl>();
+    ComponentRegistry::Register<::WaitAreaFull>();
+    ComponentRegistry::Register<AlwaysTrue>();
+    ComponentRegistry::Register<AlwaysFalse>();
+    ComponentRegistry::Register<Invert>();
+    ComponentRegistry::Register<IsAreaIntersect>();
+    ComponentRegistry::Register<IsGameObjectActive>();
+    ComponentRegistry::Register<::IsAllDeactive>();
+    ComponentRegistry::Register<::IsActionsComplete>();
+    ComponentRegistry::Register<::IsCorrectAnim>();
+    ComponentRegistry::Register<::IsFingerUp>();
+    ComponentRegistry::Register<::IsCollisionStay>();
+    ComponentRegistry::Register<::IsOnlyCorrectActionComplete>();
+    ComponentRegistry::Register<::IsDeleteFalseAction>();
+}
+
+void RegisterActions() {
+    using namespace VisualFlow;
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<TweenAnimation>();
+    // choices
+    ComponentRegistry::Register<Answer>();
+    ComponentRegistry::Register<AnswerTimeline>();
+    ComponentRegistry::Register<MakeChoice>();
+    ComponentRegistry::Register<CountsNumber>();
+    ComponentRegistry::Register<MakeChoiceTimeLine>();
+    ComponentRegistry::Register<::CountBtn>();
+    // objects and tweens
+    ComponentRegistry::Register<CopyPosition>();
+    ComponentRegistry::Register<DestroyGameObject>();
+    ComponentRegistry::Register<SetActiveGameObject>();
+    ComponentRegistry::Register<Actions::SetActiveMultipleGameObjects>();
+    ComponentRegistry::Register<SetEnableComponent>();
+    ComponentRegistry::Register<SetLayerImage>();
+    ComponentRegistry::Register<SetPosition>();
+    ComponentRegistry::Register<SetRotation>();
+    ComponentRegistry::Register<SpawnPrefab>();
+    ComponentRegistry::Register<TweenScale>();
+    ComponentRegistry::Register<FadeImage>();
+    ComponentRegistry::Register<FadeSprite>();
+    ComponentRegistry::Register<Modules::VisualFlow::GameObject::Scripts::DoMove>();
+    ComponentRegistry::Register<::KillTween>();
+    ComponentRegistry::Register<::ResetPosition>();
+    ComponentRegistry::Register<::SetPositionMultiGameObjects>();
+    ComponentRegistry::Register<::AutoDestroy>();
+    // feedback and signals
+    ComponentRegistry::Register<PlayAudio>();
+    ComponentRegistry::Register<PlayAudioByAudioMaster>();
+    ComponentRegistry::Register<Vibrate>();
+    ComponentRegistry::Register<BubbleChat>();
+    ComponentRegistry::Register<::StopSound>();
+    ComponentRegistry::Register<::PlayAgain>();
+    ComponentRegistry::Register<::ShowWinIcon>();
+    ComponentRegistry::Register<::PlayWinParticle>();
+    ComponentRegistry::Register<::InteractionLevel>();
+    ComponentRegistry::Register<::CorrectOption>();
+    ComponentRegistry::Register<::DisableUIInteract>();
+    ComponentRegistry::Register<::EnabledButton>();
+    ComponentRegistry::Register<::DisableLeanSelectible>();
+    ComponentRegistry::Register<::SetProgressFill>();
+    ComponentRegistry::Register<::ShowRewardAds>();
+    ComponentRegistry::Register<::UpdateFinishActionProgess>();
+}
+
 }  // namespace
 
-void RegisterComponents() { RegisterFlow(); }
+void RegisterComponents() {
+    RegisterFlow();
+    RegisterAreasAndConditions();
+    RegisterActions();
+}
 }  // namespace level_layer

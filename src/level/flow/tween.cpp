@@ -33,9 +33,8 @@ void EnsureHooked() {
     Runner& r = State();
     if (r.hooked || !engine::Engine::HasCurrent()) return;
     r.hooked = true;
-    engine::Engine::Current().Hook(engine::Phase::Tweens, [guard = std::make_shared<HookGuard>()] {
-        Tweens::StepAll(engine::Time::DeltaTime());
-    });
+    engine::Engine::Current().Hook(
+        engine::Phase::Tweens, [guard = std::make_shared<HookGuard>()] { Tweens::StepAll(engine::Time::DeltaTime()); });
 }
 
 }  // namespace
@@ -210,31 +209,39 @@ TweenPtr Tweens::To(const engine::Referable& target, float duration, std::functi
 
 TweenPtr Tweens::Sequence(const engine::Referable& target) { return Add(target); }
 
-TweenPtr Tweens::Move(engine::Object& object, engine::Vec3 to, float duration) {
+Tween::Step Tweens::MoveStep(engine::Object& object, engine::Vec3 to, float duration) {
     auto from = std::make_shared<engine::Vec3>();
     engine::Ref<engine::Object> o(object);
+    return Tween::Step{duration, Ease::Unset,
+                       [o, from, to](float e) {
+                           if (auto* x = o.TryGet()) x->SetPosition(*from + (to - *from) * e);
+                       },
+                       [o, from] {
+                           if (auto* x = o.TryGet()) *from = x->Position();
+                       }};
+}
+
+Tween::Step Tweens::ScaleStep(engine::Object& object, engine::Vec3 to, float duration) {
+    auto from = std::make_shared<engine::Vec3>();
+    engine::Ref<engine::Object> o(object);
+    return Tween::Step{duration, Ease::Unset,
+                       [o, from, to](float e) {
+                           if (auto* x = o.TryGet()) x->SetLocalScale(*from + (to - *from) * e);
+                       },
+                       [o, from] {
+                           if (auto* x = o.TryGet()) *from = x->LocalScale();
+                       }};
+}
+
+TweenPtr Tweens::Move(engine::Object& object, engine::Vec3 to, float duration) {
     auto t = Add(object);
-    t->Append(Tween::Step{duration, Ease::Unset,
-                          [o, from, to](float e) {
-                              if (auto* x = o.TryGet()) x->SetPosition(*from + (to - *from) * e);
-                          },
-                          [o, from] {
-                              if (auto* x = o.TryGet()) *from = x->Position();
-                          }});
+    t->Append(MoveStep(object, to, duration));
     return t;
 }
 
 TweenPtr Tweens::Scale(engine::Object& object, engine::Vec3 to, float duration) {
-    auto from = std::make_shared<engine::Vec3>();
-    engine::Ref<engine::Object> o(object);
     auto t = Add(object);
-    t->Append(Tween::Step{duration, Ease::Unset,
-                          [o, from, to](float e) {
-                              if (auto* x = o.TryGet()) x->SetLocalScale(*from + (to - *from) * e);
-                          },
-                          [o, from] {
-                              if (auto* x = o.TryGet()) *from = x->LocalScale();
-                          }});
+    t->Append(ScaleStep(object, to, duration));
     return t;
 }
 
@@ -248,7 +255,9 @@ Tween::Step Tweens::PathStep(engine::Object& object, std::vector<engine::Vec3> p
     for (std::size_t i = 1; i < points.size(); ++i)
         lengths[i] = lengths[i - 1] + glm::length(points[i] - points[i - 1]);
     engine::Ref<engine::Object> o(object);
-    return Tween::Step{duration, Ease::Linear, [o, points = std::move(points), lengths = std::move(lengths)](float e) {
+    return Tween::Step{duration,
+                       Ease::Linear,
+                       [o, points = std::move(points), lengths = std::move(lengths)](float e) {
                            auto* x = o.TryGet();
                            if (!x || points.empty()) return;
                            const float at = e * lengths.back();
@@ -261,7 +270,8 @@ Tween::Step Tweens::PathStep(engine::Object& object, std::vector<engine::Vec3> p
                            const float span = lengths[i] - lengths[i - 1];
                            const float u = span > 0 ? (at - lengths[i - 1]) / span : 1;
                            x->SetPosition(points[i - 1] + (points[i] - points[i - 1]) * u);
-                       }, {}};
+                       },
+                       {}};
 }
 
 TweenPtr Tweens::Path(engine::Object& object, std::vector<engine::Vec3> points, float duration) {

@@ -23,8 +23,23 @@ class Object;
 
 namespace VisualFlow {
 
-enum class Ease { Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-                  InBack, OutBack, InExpo, OutExpo };
+enum class Ease {
+    Unset,
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InBack,
+    OutBack,
+    InExpo,
+    OutExpo
+};
 
 /// The eased value of `t` from 0 to 1. Unset is the default easing, quadratic out.
 float Evaluate(Ease ease, float t);
@@ -98,6 +113,9 @@ public:
                           std::function<void(float)> set);
     /// Walks `object` through `points` at an even speed (a straight line between points).
     static TweenPtr Path(engine::Object& object, std::vector<engine::Vec3> points, float duration);
+    /// Steps for sequences.
+    static Tween::Step MoveStep(engine::Object& object, engine::Vec3 to, float duration);
+    static Tween::Step ScaleStep(engine::Object& object, engine::Vec3 to, float duration);
     /// A step that walks the path, for sequences.
     static Tween::Step PathStep(engine::Object& object, std::vector<engine::Vec3> points, float duration);
 
@@ -119,13 +137,13 @@ private:
 template <>
 struct engine::EnumNames<VisualFlow::Ease> {
     static constexpr std::pair<const char*, VisualFlow::Ease> entries[] = {
-        {"Unset", VisualFlow::Ease::Unset},         {"Linear", VisualFlow::Ease::Linear},
-        {"InSine", VisualFlow::Ease::InSine},       {"OutSine", VisualFlow::Ease::OutSine},
-        {"InOutSine", VisualFlow::Ease::InOutSine}, {"InQuad", VisualFlow::Ease::InQuad},
-        {"OutQuad", VisualFlow::Ease::OutQuad},     {"InOutQuad", VisualFlow::Ease::InOutQuad},
-        {"InCubic", VisualFlow::Ease::InCubic},     {"OutCubic", VisualFlow::Ease::OutCubic},
+        {"Unset", VisualFlow::Ease::Unset},           {"Linear", VisualFlow::Ease::Linear},
+        {"InSine", VisualFlow::Ease::InSine},         {"OutSine", VisualFlow::Ease::OutSine},
+        {"InOutSine", VisualFlow::Ease::InOutSine},   {"InQuad", VisualFlow::Ease::InQuad},
+        {"OutQuad", VisualFlow::Ease::OutQuad},       {"InOutQuad", VisualFlow::Ease::InOutQuad},
+        {"InCubic", VisualFlow::Ease::InCubic},       {"OutCubic", VisualFlow::Ease::OutCubic},
         {"InOutCubic", VisualFlow::Ease::InOutCubic}, {"InBack", VisualFlow::Ease::InBack},
-        {"OutBack", VisualFlow::Ease::OutBack},     {"InExpo", VisualFlow::Ease::InExpo},
+        {"OutBack", VisualFlow::Ease::OutBack},       {"InExpo", VisualFlow::Ease::InExpo},
         {"OutExpo", VisualFlow::Ease::OutExpo}};
 };
 
