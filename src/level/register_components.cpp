@@ -10,6 +10,8 @@
 #include "level/flow/control_flow.h"
 #include "level/flow/timeline.h"
 #include "level/flow/tween_animation.h"
+#include "level/hints/hint_effects.h"
+#include "level/hints/hint_player.h"
 
 namespace level_layer {
 namespace {
@@ -107,11 +109,37 @@ void RegisterActions() {
     ComponentRegistry::Register<::UpdateFinishActionProgess>();
 }
 
+void RegisterHints() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<VisualFlow::SpineHintGraphic>();
+    ComponentRegistry::Register<::SpirteHintGraphic>();
+    ComponentRegistry::Register<Games::HintPlayer>();
+    ComponentRegistry::Register<Games::HintPlayerOldMechanic>();
+    ComponentRegistry::Register<VisualFlow::ShowTextHint>();
+    ComponentRegistry::Register<VisualFlow::ShowHintPath>();
+    ComponentRegistry::Register<Hint::ShowHintPathOldMechanic>();
+    ComponentRegistry::Register<::ShowDragHint>();
+    ComponentRegistry::Register<::SpriteSwapHint>();
+    ComponentRegistry::Register<::DeleteHintEffect>();
+    ComponentRegistry::Register<::MultiTargetDragHintEffect>();
+    ComponentRegistry::Register<::SpineSwapHint>();
+    ComponentRegistry::Register<::TapHintEffect>();
+    ComponentRegistry::Register<::ScanHintEffect>();
+    ComponentRegistry::Register<::ShowEffectHint>();
+    ComponentRegistry::Register<::HintFadeSpire>();
+    ComponentRegistry::Register<::ShowLegacyAnimHint>();
+    ComponentRegistry::Register<::ShowMultipleHintEffect>();
+    ComponentRegistry::Register<::HintMovePath>();
+    ComponentRegistry::Register<::ShowHintSpine>();
+    ComponentRegistry::Register<::HintPoint>();
+}
+
 }  // namespace
 
 void RegisterComponents() {
     RegisterFlow();
     RegisterAreasAndConditions();
     RegisterActions();
+    RegisterHints();
 }
 }  // namespace level_layer
