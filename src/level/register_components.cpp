@@ -4,6 +4,7 @@
 #include "level/actions/choices.h"
 #include "level/actions/feedback_actions.h"
 #include "level/actions/object_actions.h"
+#include "level/actions/skeleton_actions.h"
 #include "level/areas/areas.h"
 #include "level/areas/slots.h"
 #include "level/conditions/conditions.h"
@@ -107,6 +108,26 @@ void RegisterActions() {
     ComponentRegistry::Register<::SetProgressFill>();
     ComponentRegistry::Register<::ShowRewardAds>();
     ComponentRegistry::Register<::UpdateFinishActionProgess>();
+    // skeletons and legacy clips
+    ComponentRegistry::Register<PlaySpineAnim>();
+    ComponentRegistry::Register<WaitSpineAnim>();
+    ComponentRegistry::Register<Spines::PlayMultipleSpineAnimation>();
+    ComponentRegistry::Register<::WaitSpineAnimationEnd>();
+    ComponentRegistry::Register<SetTimeScale>();
+    ComponentRegistry::Register<PlaySoundSpine>();
+    ComponentRegistry::Register<ShowTextSpine>();
+    ComponentRegistry::Register<ShowBoxTextSpine>();
+    ComponentRegistry::Register<Spines::SetSkin>();
+    ComponentRegistry::Register<Spines::CheckConditionRemain>();
+    ComponentRegistry::Register<MixSkinAdditive>();
+    ComponentRegistry::Register<RemoveSkin>();
+    ComponentRegistry::Register<Modules::VisualFlow::GameObject::Scripts::SetSpineOrderLayer>();
+    ComponentRegistry::Register<PlayLegacyAnimation>();
+    ComponentRegistry::Register<WaitLegacyAnimation>();
+    ComponentRegistry::Register<SpineSkinMixer>();
+    ComponentRegistry::Register<PlaySpineAnimIncrement>();
+    ComponentRegistry::Register<SpineMixSkinIncrement>();
+    ComponentRegistry::Register<::CreatePlaySoundSpine>();
 }
 
 void RegisterHints() {
