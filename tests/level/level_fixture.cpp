@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "level/doubles.h"
 
 namespace level_test {
 
@@ -47,6 +48,7 @@ LevelTest::LevelTest() {
         level_layer::RegisterComponents();
         engine::ComponentRegistry::Register<Probe>();
         engine::ComponentRegistry::Register<Flag>();
+        RegisterDoubles();
         return true;
     }();
     (void)registered;

@@ -33,8 +33,11 @@ void EnsureHooked() {
     Runner& r = State();
     if (r.hooked || !engine::Engine::HasCurrent()) return;
     r.hooked = true;
-    engine::Engine::Current().Hook(
-        engine::Phase::Tweens, [guard = std::make_shared<HookGuard>()] { Tweens::StepAll(engine::Time::DeltaTime()); });
+    auto guard = std::make_shared<HookGuard>();
+    engine::Engine& e = engine::Engine::Current();
+    e.Hook(engine::Phase::Tweens, [guard] { Tweens::StepAll(engine::Time::DeltaTime()); });
+    // Tweens go with their target as it is destroyed, not a frame later.
+    e.GetWorld().onBeforeDestruction.Add([guard] { Tweens::KillDying(); });
 }
 
 }  // namespace
@@ -323,6 +326,15 @@ void Tweens::StepAll(float dt) {
             continue;
         }
         t->Advance(dt);
+    }
+    std::erase_if(State().tweens, [](const TweenPtr& t) { return !t->IsActive(); });
+}
+
+void Tweens::KillDying() {
+    auto list = State().tweens;
+    for (auto& t : list) {
+        auto target = t->target_.lock();
+        if (!target || !target->IsAlive() || target->IsDying()) t->Kill();
     }
     std::erase_if(State().tweens, [](const TweenPtr& t) { return !t->IsActive(); });
 }

@@ -127,6 +127,8 @@ public:
     /// Advances every tween by `dt` seconds of game time (the engine's tweens step calls it).
     static void StepAll(float dt);
     static void KillAll();
+    /// Kills the tweens whose target is being destroyed (the world calls it before it destroys).
+    static void KillDying();
 
 private:
     static TweenPtr Add(const engine::Referable& target);
