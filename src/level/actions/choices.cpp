@@ -21,6 +21,20 @@ void FlashPopup(engine::Object& popup) {
     t->Append(std::move(grow)).AppendInterval(1.0f).Append(std::move(shrink));
 }
 
+// The components of this type on `root` and below whose objects are active themselves, up to
+// `root`. The node wakes before its children are placed, so their hierarchy flag is not set yet.
+template <class T>
+std::vector<T*> ActiveBelow(const engine::Object& root) {
+    std::vector<T*> out;
+    for (T* c : root.GetComponentsInChildren<T>(true)) {
+        bool active = true;
+        for (const engine::Object* o = &c->GetObject(); o && o != &root; o = o->Parent())
+            active = active && o->ActiveSelf();
+        if (active) out.push_back(c);
+    }
+    return out;
+}
+
 }  // namespace
 
 void Answer::Awake() {
@@ -45,7 +59,7 @@ template <bool Counting>
 engine::Task<> ChoiceQuestion<Counting>::OnInitializing() {
     co_await VisualAction::OnInitializing();
     answers.clear();
-    for (Answer* a : GetObject().template GetComponentsInChildren<Answer>()) {
+    for (Answer* a : ActiveBelow<Answer>(GetObject())) {
         answers.emplace_back(a);
         a->OnChoose.Add(this, &ChoiceQuestion::Choose);
     }
@@ -90,7 +104,7 @@ template class ChoiceQuestion<true>;
 engine::Task<> MakeChoiceTimeLine::OnInitializing() {
     co_await VisualAction::OnInitializing();
     answers.clear();
-    for (AnswerTimeline* a : GetObject().GetComponentsInChildren<AnswerTimeline>()) {
+    for (AnswerTimeline* a : ActiveBelow<AnswerTimeline>(GetObject())) {
         answers.emplace_back(a);
         a->OnChoose.Add(this, &MakeChoiceTimeLine::Choose);
     }
