@@ -29,6 +29,12 @@ struct HookGuard {
     }
 };
 
+// Hears the world's notice that objects are about to be destroyed.
+struct DestructionWatch {
+    void BeforeDestruction() { Tweens::KillDying(); }
+};
+DestructionWatch watch;
+
 void EnsureHooked() {
     Runner& r = State();
     if (r.hooked || !engine::Engine::HasCurrent()) return;
@@ -37,7 +43,7 @@ void EnsureHooked() {
     engine::Engine& e = engine::Engine::Current();
     e.Hook(engine::Phase::Tweens, [guard] { Tweens::StepAll(engine::Time::DeltaTime()); });
     // Tweens go with their target as it is destroyed, not a frame later.
-    e.GetWorld().onBeforeDestruction.Add([guard] { Tweens::KillDying(); });
+    e.GetWorld().onBeforeDestruction.Add(&watch, &DestructionWatch::BeforeDestruction);
 }
 
 }  // namespace
