@@ -10,7 +10,6 @@
 #include "level/conditions/conditions.h"
 #include "level/flow/control_flow.h"
 #include "level/flow/timeline.h"
-#include "level/flow/tween_animation.h"
 #include "level/hints/hint_effects.h"
 #include "level/hints/hint_player.h"
 
@@ -65,7 +64,6 @@ void RegisterAreasAndConditions() {
 void RegisterActions() {
     using namespace VisualFlow;
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<TweenAnimation>();
     // choices
     ComponentRegistry::Register<Answer>();
     ComponentRegistry::Register<AnswerTimeline>();

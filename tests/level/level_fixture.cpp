@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/register_components.h"
 #include "level/doubles.h"
 
 namespace level_test {
@@ -45,6 +46,7 @@ bool Flag::Check() {
 
 LevelTest::LevelTest() {
     static bool registered = [] {
+        engine_layer::RegisterComponents();
         level_layer::RegisterComponents();
         engine::ComponentRegistry::Register<Probe>();
         engine::ComponentRegistry::Register<Flag>();

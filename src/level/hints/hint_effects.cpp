@@ -2,18 +2,17 @@
 
 #include "engine/async/scheduler.h"
 
-using VisualFlow::Ease;
+using engine::Ease;
+using engine::LoopType;
+using engine::Tweens;
 using VisualFlow::LevelInput;
-using VisualFlow::LoopType;
-using VisualFlow::Tweens;
 
 namespace {
 
 // Slides the hand to `to`; it disappears on arrival.
 void SlideAndHide(engine::Object& hand, engine::Vec3 to, float duration, Ease ease = Ease::Unset) {
     engine::Ref<engine::Object> ref(hand);
-    auto t = Tweens::Move(hand, to, duration);
-    t->SetEase(ease).OnComplete([ref] {
+    Tweens::Move(hand, to, duration).SetEase(ease).OnComplete([ref] {
         if (auto* h = ref.TryGet()) h->SetActive(false);
     });
 }
@@ -101,7 +100,7 @@ engine::Task<> SpriteSwapHint::OnExecuting(engine::CancellationToken token) {
 engine::Routine DeleteHintEffect::MoveObjectThroughWaypoints() {
     for (;;) {
         for (std::size_t i = 0; i < waypoints.size(); ++i) {
-            Tweens::Move(*hand, waypoints[i], duration)->SetEase(Ease::Linear);
+            Tweens::Move(*hand, waypoints[i], duration).SetEase(Ease::Linear);
             co_yield engine::wait::Seconds(duration);
         }
     }
@@ -184,7 +183,7 @@ engine::Task<> SpineSwapHint::OnExecuting(engine::CancellationToken token) {
 
 namespace {
 void Pulse(engine::Object& graphic, float scale, float duration) {
-    Tweens::Scale(graphic, engine::Vec3(scale), duration)->SetLoops(-1, LoopType::Yoyo);
+    Tweens::Scale(graphic, scale, duration).SetLoops(-1, LoopType::Yoyo);
 }
 }  // namespace
 
@@ -217,24 +216,21 @@ engine::Task<> ScanHintEffect::OnExecuting(engine::CancellationToken token) {
 
 // ---- fades
 
-VisualFlow::TweenPtr HintFade::Start(VisualFlow::Graphic& graphic) const {
+engine::Tween HintFade::Start(VisualFlow::Graphic& graphic) const {
     graphic.SetAlpha(startAlpha);
-    engine::Ref<VisualFlow::Graphic> ref(graphic);
-    auto t = Tweens::Float(graphic, startAlpha, endAlpha, duration, [ref](float a) {
-        if (auto* g = ref.TryGet()) g->SetAlpha(a);
-    });
-    t->SetEase(ease).SetLoops(-1, LoopType::Yoyo);
+    auto t = Tweens::Fade(graphic, endAlpha, duration);
+    t.SetEase(ease).SetLoops(-1, LoopType::Yoyo);
     return t;
 }
 
 engine::Task<> ShowEffectHint::OnExecuting(engine::CancellationToken) {
     auto t = HintFade{startAlpha, endAlpha, ease, duration}.Start(*uiEffect);
-    co_await t->WaitForEnd();  // an endless tween ends only when it is killed
+    co_await t.AwaitEnd();  // an endless tween ends only when it is killed
 }
 
 engine::Task<> HintFadeSpire::OnExecuting(engine::CancellationToken) {
     auto t = HintFade{startAlpha, endAlpha, ease, duration}.Start(*uiEffect);
-    co_await t->WaitForEnd();
+    co_await t.AwaitEnd();
 }
 
 template <bool OnChild>
@@ -288,8 +284,9 @@ engine::Task<> HintMovePath::OnExecuting(engine::CancellationToken token) {
         SpirteHintGraphic& graphic = *hintGraphic;
         graphic.GetObject().SetPosition(path.at(0));
         graphic.SetActive(true);
-        auto walk = Tweens::Sequence(GetObject());
-        walk->Append(Tweens::PathStep(graphic.GetObject(), path, moveDuration)).SetLoops(-1, LoopType::Restart);
+        Tweens::NewSequence(GetObject())
+            .Append(Tweens::Path(graphic.GetObject(), path, moveDuration, {engine::PathType::Linear, 10}))
+            .SetLoops(-1, LoopType::Restart);
         co_await engine::WaitUntil([this] { return Completed(); }, token);
     } catch (const engine::OperationCanceled&) {
     } catch (...) {

@@ -2,10 +2,13 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/scene/object.h"
+#include "engine/tween/tweens.h"
 #include "level/flow/level_services.h"
-#include "level/flow/tween.h"
 
 namespace VisualFlow {
+
+// The walk: straight lines between the points, at an even speed.
+const engine::PathOptions kWalk{engine::PathType::Linear, 10};
 
 engine::Task<> ShowTextHint::OnExecuting(engine::CancellationToken) {
     if (NotificationDialog* dialog = LevelServices::Dialogs().ShowNotificationOnce(kHintDialogId))
@@ -49,8 +52,9 @@ engine::Task<> ShowHintPath::OnExecuting(engine::CancellationToken token) {
             engine::Object& marker = graphic.GetObject();
             marker.SetPosition(path.front());
             graphic.SetActive(true);
-            auto walk = Tweens::Sequence(GetObject());
-            walk->Append(Tweens::PathStep(marker, std::move(path), moveDuration)).SetLoops(-1, LoopType::Restart);
+            engine::Tweens::NewSequence(GetObject())
+                .Append(engine::Tweens::Path(marker, std::move(path), moveDuration, kWalk))
+                .SetLoops(-1, engine::LoopType::Restart);
             co_await engine::WaitUntil([this] { return Completed(); }, token);
         }
     } catch (...) {
@@ -62,7 +66,7 @@ engine::Task<> ShowHintPath::OnExecuting(engine::CancellationToken token) {
         g->SetEnabled(false);
         g->SetActive(false);
     }
-    Tweens::Kill(GetObject());
+    engine::Tweens::Kill(GetObject());
     if (error) std::rethrow_exception(error);
 }
 
@@ -102,21 +106,13 @@ engine::Task<> ShowHintPathOldMechanic::OnExecuting(engine::CancellationToken to
         if (!HintedActionComplete()) {
             auto path = CurrentPath();
             Graphic& sprite = *renderer;
-            engine::Ref<Graphic> ref(sprite);
             sprite.SetEnabled(true);
             sprite.GetObject().SetPosition(path.front());
             sprite.SetColor(engine::Color{1, 1, 1, 1});
-            auto walk = Tweens::Sequence(GetObject());
-            walk->Append(Tweens::PathStep(sprite.GetObject(), std::move(path), moveDuration));
-            auto from = std::make_shared<float>(1.0f);
-            walk->Append(Tween::Step{fadeDuration, Ease::Unset,
-                                     [ref, from](float e) {
-                                         if (auto* s = ref.TryGet()) s->SetAlpha(*from + (0 - *from) * e);
-                                     },
-                                     [ref, from] {
-                                         if (auto* s = ref.TryGet()) *from = s->Alpha();
-                                     }});
-            walk->SetLoops(-1, LoopType::Restart);
+            engine::Tweens::NewSequence(GetObject())
+                .Append(engine::Tweens::Path(sprite.GetObject(), std::move(path), moveDuration, kWalk))
+                .Append(engine::Tweens::Fade(sprite, 0, fadeDuration))
+                .SetLoops(-1, engine::LoopType::Restart);
             co_await engine::WaitUntil([this] { return HintedActionComplete(); }, token);
         }
     } catch (...) {
@@ -125,7 +121,7 @@ engine::Task<> ShowHintPathOldMechanic::OnExecuting(engine::CancellationToken to
     LevelInput::OnFingerDown().Remove(this, &ShowHintPathOldMechanic::FingerDown);
     LevelInput::OnFingerUp().Remove(this, &ShowHintPathOldMechanic::FingerUp);
     if (auto* r = renderer.TryGet()) r->SetEnabled(false);
-    Tweens::Kill(GetObject());
+    engine::Tweens::Kill(GetObject());
     if (error) std::rethrow_exception(error);
 }
 

@@ -5,10 +5,10 @@
 
 #include "engine/async/routine.h"
 #include "engine/core/broadcaster.h"
+#include "engine/tween/tween_animation.h"
+#include "engine/tween/tweens.h"
 #include "level/doubles.h"
 #include "level/flow/level_input.h"
-#include "level/flow/tween.h"
-#include "level/flow/tween_animation.h"
 #include "level/hints/hint_player.h"
 #include "level/level_fixture.h"
 
@@ -21,7 +21,7 @@ struct Counts {
     std::size_t waits, routines, listeners, fingers, tweens;
     static Counts Now() {
         return {Scheduler::Main().PendingCount(), RoutineRunner::Main().Count(), Broadcaster::ListenerCount(),
-                VisualFlow::LevelInput::HandlerCount(), VisualFlow::Tweens::Count()};
+                VisualFlow::LevelInput::HandlerCount(), engine::Tweens::ActiveCount()};
     }
     friend bool operator==(const Counts&, const Counts&) = default;
 };
@@ -78,7 +78,7 @@ TEST_F(LevelLifetimeTest, TheSampleLevelPlaysToItsEnd) {
     EXPECT_TRUE(run.IsCompletedSuccessfully()) << Logged(LogLevel::Exception);
     EXPECT_EQ(tries, 1);
     EXPECT_EQ(Find<TestLabel>(level, "Bubble").text, "Missing hello English");
-    EXPECT_EQ(VisualFlow::Tweens::Count(&Find<VisualFlow::TweenAnimation>(level, "Spin")), 0u);
+    EXPECT_FALSE(engine::Tweens::IsTweening(Find<engine::TweenAnimation>(level, "Spin")));
     Broadcaster::RemoveListener<>("interaction", c);
 }
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/tweens.h"
 #include "level/doubles.h"
 #include "level/flow/level_input.h"
-#include "level/flow/tween.h"
 #include "level/hints/hint_effects.h"
 #include "level/hints/hint_player.h"
 #include "level/level_fixture.h"
@@ -95,7 +95,7 @@ TEST_F(HintsTest, APathHintWaitsForItsPathAndHidesWhileAFingerIsDown) {
     Step(2);
     EXPECT_TRUE(marker.rendererOn);
     Step(30);
-    EXPECT_NEAR(marker.GetObject().Position().x, 2.0f, 0.3f);  // halfway along the walk
+    EXPECT_NEAR(marker.GetObject().Position().x, 3.1f, 0.3f);  // past halfway along the eased walk
     LevelInput::RaiseFingerDown({});
     EXPECT_FALSE(marker.rendererOn);
     LevelInput::RaiseFingerUp({});
@@ -104,7 +104,7 @@ TEST_F(HintsTest, APathHintWaitsForItsPathAndHidesWhileAFingerIsDown) {
     Step(2);
     EXPECT_TRUE(hint.IsCompletedSuccessfully());
     EXPECT_FALSE(marker.rendererOn);
-    EXPECT_EQ(VisualFlow::Tweens::Count(&Find<VisualFlow::ShowHintPath>(level, "Trace").GetObject()), 0u);
+    EXPECT_FALSE(engine::Tweens::IsTweening(Find<VisualFlow::ShowHintPath>(level, "Trace").GetObject()));
     EXPECT_EQ(LevelInput::HandlerCount(), handlers);
 }
 
