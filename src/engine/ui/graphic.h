@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/draw.h"
+#include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {

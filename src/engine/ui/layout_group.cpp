@@ -14,9 +14,14 @@ Vec2 AlignmentPoint(Alignment a) {
 
 std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> out;
+    auto* self = GetComponent<RectTransform>();
     for (auto& child : GetObject().Children())
         if (child->ActiveSelf())
-            if (auto* rt = child->GetComponent<RectTransform>()) out.push_back(rt);
+            if (auto* rt = child->GetComponent<RectTransform>()) {
+                // Sizes as the child's own fields give them now, before the group moves it.
+                if (self) rt->Apply(self->GetRect());
+                out.push_back(rt);
+            }
     return out;
 }
 
