@@ -59,6 +59,12 @@ void DrawTree(Object& o, float alpha, DrawState& s, bool isRoot) {
     Mat4 toScreen = s.worldToScreen * o.LocalToWorld();
     Mask* mask = o.GetComponent<Mask>();
     if (mask && !mask->Enabled()) mask = nullptr;
+    // A shape mask clips its own graphic too, so a round mask shows as a round picture.
+    bool clipped = false;
+    if (mask && rt) {
+        s.painter.PushClip(mask->ScreenPolygon(*rt, toScreen));
+        clipped = true;
+    }
     for (auto* g : o.GetComponents<Graphic>()) {
         if (!g->Enabled()) continue;
         if (mask && !mask->showMaskGraphic) continue;
@@ -70,11 +76,6 @@ void DrawTree(Object& o, float alpha, DrawState& s, bool isRoot) {
             s.painter.Draw(screenMesh, Mat4(1), tint);
         else if (rt)
             s.painter.Draw(g->Mesh(rt->GetRect(), s.scale), toScreen, tint);
-    }
-    bool clipped = false;
-    if (mask && rt) {
-        s.painter.PushClip(mask->ScreenPolygon(*rt, toScreen));
-        clipped = true;
     }
     if (!s.painter.ClippedAway())
         for (auto& child : o.Children()) DrawTree(*child, alpha, s, false);

@@ -77,20 +77,29 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect, float scale) {
     float iconPx = (atlas->Ascent() + atlas->Descent()) * 0.95f;
 
     auto lineX = [&](int line) { return (rect.width - block_.lines[line].width / scale) * align.x; };
-    auto glyphs = [&](FontAtlas& a, bool outline) {
+    auto glyphs = [&](FontAtlas* outline) {
         for (const auto& item : block_.items) {
             if (item.c == 0 || item.c == U'\n') continue;
             if (item.line >= static_cast<int>(block_.lines.size())) continue;
-            const Glyph& g = a.Get(item.c);
+            const Glyph& g = atlas->Get(item.c);
             if (g.page < 0) continue;
             Vec2 p = origin_ + Vec2(lineX(item.line), 0) + (item.pen + Vec2(g.box.x, g.box.y)) / scale;
-            Color c = outline ? outlineColor : item.color * Color{color.r, color.g, color.b, 1};
-            mesh.Quad(a.Page(g.page), {p.x, p.y, g.box.width / scale, g.box.height / scale}, g.uv, c);
+            if (!outline) {
+                mesh.Quad(atlas->Page(g.page), {p.x, p.y, g.box.width / scale, g.box.height / scale}, g.uv,
+                          item.color * Color{color.r, color.g, color.b, 1});
+                continue;
+            }
+            // The stroked glyph grows evenly on every side: centre it on the letter.
+            const Glyph& o = outline->Get(item.c);
+            if (o.page < 0) continue;
+            Vec2 grow = Vec2(o.box.width - g.box.width, o.box.height - g.box.height) / (2 * scale);
+            mesh.Quad(outline->Page(o.page), {p.x - grow.x, p.y - grow.y, o.box.width / scale, o.box.height / scale},
+                      o.uv, outlineColor);
         }
     };
     // Icons keep their own colours; the label's colour and outline are for letters.
-    if (outlinePx > 0) glyphs(Fonts::Atlas(font, atlas->PixelSize(), outlinePx), true);
-    glyphs(*atlas, false);
+    if (outlinePx > 0) glyphs(&Fonts::Atlas(font, atlas->PixelSize(), outlinePx));
+    glyphs(nullptr);
     for (std::size_t k = 0; k < block_.items.size(); ++k) {
         const auto& item = block_.items[k];
         if (item.c != 0) continue;

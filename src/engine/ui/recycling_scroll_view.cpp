@@ -160,13 +160,13 @@ void RecyclingScrollView::Place(Object& cell, int index) {
         rt->anchorMin = {0, 1};
         rt->anchorMax = {1, 1};
         rt->pivot = {0.5f, 1};
-        rt->sizeDelta = {rt->sizeDelta.x, sizes_[index]};
+        rt->sizeDelta = {0, sizes_[index]};  // across the whole list
         rt->anchoredPosition = {rt->anchoredPosition.x, -offsets_[index]};
     } else {
         rt->anchorMin = {0, 0};
         rt->anchorMax = {0, 1};
         rt->pivot = {0, 0.5f};
-        rt->sizeDelta = {sizes_[index], rt->sizeDelta.y};
+        rt->sizeDelta = {sizes_[index], 0};
         rt->anchoredPosition = {offsets_[index], rt->anchoredPosition.y};
     }
     rt->ApplyNow();

@@ -20,7 +20,7 @@ class Selectable : public Component, public PointerHandler {
 public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;
-    Color pressedTint{0.82f, 0.82f, 0.86f, 1};
+    Color pressedTint{0.88f, 0.88f, 0.9f, 1};
     Color disabledTint{0.72f, 0.72f, 0.76f, 0.75f};
 
     static void Describe(Fields<Selectable>& f);
