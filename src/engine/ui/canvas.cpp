@@ -214,8 +214,6 @@ void Canvas::OnEnable() {
     Renderable::OnEnable();
     parent_ = ParentCanvasOf(*this);
     Canvases().push_back(this);
-    // A nested canvas starts in the order of its parent unless it keeps its own.
-    if (parent_ && !overrideSorting) sortingOrder = parent_->sortingOrder;
 }
 
 void Canvas::OnDisable() {

@@ -84,15 +84,26 @@ bool FontAtlas::Has(char32_t c) {
     return false;
 }
 
+FontAtlas::Face* FontAtlas::FaceFor(char32_t c) {
+    for (auto& f : faces_)
+        if (TTF_GlyphIsProvided32(f->font, static_cast<Uint32>(c))) return f.get();
+    return nullptr;
+}
+
+std::pair<float, bool> FontAtlas::Measure(char32_t c) {
+    if (auto it = glyphs_.find(c); it != glyphs_.end()) return {it->second.advance, it->second.found};
+    if (auto it = measures_.find(c); it != measures_.end()) return it->second;
+    Face* face = FaceFor(c);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics32((face ? face : faces_[0].get())->font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy,
+                       &advance);
+    return measures_[c] = {static_cast<float>(advance), face != nullptr};
+}
+
 const Glyph& FontAtlas::Get(char32_t c) {
     if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
     Glyph& g = glyphs_[c];
-    Face* face = nullptr;
-    for (auto& f : faces_)
-        if (TTF_GlyphIsProvided32(f->font, static_cast<Uint32>(c))) {
-            face = f.get();
-            break;
-        }
+    Face* face = FaceFor(c);
     if (!face) {
         // Drawn as the first face's missing-glyph box, so a gap is visible, and counted as missing.
         face = faces_[0].get();

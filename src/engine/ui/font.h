@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -38,7 +39,10 @@ public:
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
 
+    /// The glyph, drawn into the atlas on first use.
     const Glyph& Get(char32_t c);
+    /// Only its advance and whether some face has it: for measuring at sizes never drawn.
+    std::pair<float, bool> Measure(char32_t c);
     /// Whether some face of the chain has `c`.
     bool Has(char32_t c);
     float Ascent() const { return ascent_; }
@@ -51,9 +55,11 @@ public:
 
 private:
     struct Face;
+    Face* FaceFor(char32_t c);
     void Insert(Glyph& g, const std::uint32_t* pixels, int w, int h);
     std::vector<std::unique_ptr<Face>> faces_;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    std::unordered_map<char32_t, std::pair<float, bool>> measures_;
     struct PageData {
         std::vector<std::uint32_t> pixels;
         std::shared_ptr<Texture> texture;

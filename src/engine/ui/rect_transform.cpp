@@ -35,13 +35,13 @@ void RectTransform::ApplyNow() {
 void RectTransform::Place() {
     Object& o = GetObject();
     Vec3 local = o.LocalPosition();
-    // Whatever moved the object since the last layout moved the element.
-    Vec2 moved = Vec2(local.x, local.y) - written_;
-    if (moved != Vec2(0)) anchoredPosition += moved;
     Vec2 parentMin = parentRect_.Min();
     Vec2 parentSize{parentRect_.width, parentRect_.height};
     size_ = parentSize * (anchorMax - anchorMin) + sizeDelta;
     Vec2 anchorPoint = parentMin + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
+    // Whatever moved the object since the last layout (a tween, a move to another parent that
+    // kept it in place on screen) moved the element: its pivot stays where the object now is.
+    if (Vec2(local.x, local.y) != written_) anchoredPosition = Vec2(local.x, local.y) - anchorPoint;
     Vec2 p = anchorPoint + anchoredPosition;
     written_ = p;
     if (p != Vec2(local.x, local.y)) o.SetLocalPosition({p.x, p.y, local.z});

@@ -102,9 +102,9 @@ TextBlock LayoutText(std::vector<TextItem> items, FontAtlas& atlas, float maxWid
         } else if (item.c == U'\n') {
             item.advance = 0;
         } else {
-            const Glyph& g = atlas.Get(item.c);
-            item.advance = g.advance;
-            if (!g.found && !IsSpace(item.c)) ++block.missing;
+            auto [advance, found] = atlas.Measure(item.c);
+            item.advance = advance;
+            if (!found && !IsSpace(item.c)) ++block.missing;
         }
     }
     bool limit = maxWidth > 0;

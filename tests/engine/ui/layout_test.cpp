@@ -64,6 +64,15 @@ TEST_F(LayoutTest, ScalerMatchesTheReferenceAndObjectTransformsTurnElements) {
     Layout();
     EXPECT_EQ(e.anchoredPosition, Vec2(100, 40));
 
+    // Moved to another parent where it stands, it stays there on screen.
+    auto& other = MakeElement(canvas.GetObject(), "Other", {-200, 300}, {300, 300});
+    e.anchorMin = e.anchorMax = Vec2(1, 0);
+    Layout();
+    Rect before = e.ScreenRect();
+    e.GetObject().SetParent(&other.GetObject(), true);
+    Layout();
+    EXPECT_EQ(e.ScreenRect(), before);
+
     // A wide window: Expand keeps the whole reference in view (scale by height).
     Canvas::SetScreenSize(1920, 1920);
     Layout();
