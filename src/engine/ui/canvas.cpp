@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
@@ -184,12 +185,18 @@ void Canvas::FitToScreen() {
     rt->Apply({0, 0, 0, 0});
 }
 
+void Canvas::EnsureLayout() {
+    Canvas* root = RootCanvas();
+    if (root->layoutFrame_ != Time::FrameCount()) root->UpdateLayout();
+}
+
 void Canvas::UpdateLayout() {
     parent_ = ParentCanvasOf(*this);
     if (parent_) {
         RootCanvas()->UpdateLayout();
         return;
     }
+    layoutFrame_ = Time::FrameCount();
     FitToScreen();
     LayoutTree(GetObject(), GetComponent<RectTransform>()->GetRect());
 }

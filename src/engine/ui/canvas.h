@@ -69,6 +69,8 @@ public:
     Mat4 CanvasToScreen() const;
 
     void UpdateLayout();
+    /// Lays out unless this frame already did (pointers arrive before the frame draws).
+    void EnsureLayout();
     void Draw(DrawList& list) override;
 
     void Awake() override;
@@ -80,6 +82,7 @@ private:
     void FitToScreen();
     Canvas* parent_ = nullptr;
     float scale_ = 1;
+    std::uint64_t layoutFrame_ = ~std::uint64_t{0};
     Rect area_{0, 0, 1080, 1920};
 };
 

@@ -96,6 +96,7 @@ Graphic* EventSystem::Raycast(Vec2 screen) {
     for (auto* c : canvases) {
         auto* raycaster = c->GetComponent<GraphicRaycaster>();
         if (!raycaster || !raycaster->Enabled()) continue;
+        c->EnsureLayout();
         if (!c->IsRoot() && !GroupStateOf(*c->GetObject().Parent()).blocksRaycasts) continue;
         if (auto* hit = HitTree(c->GetObject(), screen, true)) return hit;
     }

@@ -111,10 +111,22 @@ void Image::PopulateFilled(UiMesh& mesh, const engine::Rect& r) {
     float a0 = startAngle[std::clamp(fillOrigin, 0, 3)];
     float sweep = 2 * kPi * amount * (fillClockwise ? -1.0f : 1.0f);
     int steps = std::max(4, static_cast<int>(std::ceil(64 * amount)));
-    std::vector<Vertex> fan{vertex(c)};
     Vec2 half{r.width / 2, r.height / 2};
-    for (int i = 0; i <= steps; ++i) {
-        float a = a0 + sweep * static_cast<float>(i) / steps;
+    // Angles along the sweep, with the rectangle's corners among them so the edge stays straight.
+    std::vector<float> along;
+    for (int i = 0; i <= steps; ++i) along.push_back(static_cast<float>(i) / steps);
+    float cornerAngle = std::atan2(half.y, half.x);
+    for (float corner : {cornerAngle, kPi - cornerAngle, kPi + cornerAngle, 2 * kPi - cornerAngle}) {
+        // How far along the sweep this corner lies (0..1), if it does.
+        float d = (corner - a0) * (fillClockwise ? -1.0f : 1.0f);
+        d = std::fmod(std::fmod(d, 2 * kPi) + 2 * kPi, 2 * kPi);
+        float t = d / std::abs(sweep);
+        if (t > 0 && t < 1) along.push_back(t);
+    }
+    std::sort(along.begin(), along.end());
+    std::vector<Vertex> fan{vertex(c)};
+    for (float t : along) {
+        float a = a0 + sweep * t;
         Vec2 d{std::cos(a), std::sin(a)};
         // Out to the rectangle's edge along d.
         float k = std::min(std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e9f,
