@@ -205,7 +205,10 @@ void Canvas::Draw(DrawList& list) {
     parent_ = ParentCanvasOf(*this);
     if (!DrawsItself()) return;
     Canvas* root = RootCanvas();
-    if (root == this) UpdateLayout();
+    if (root == this)
+        UpdateLayout();  // late updates may have moved things since pointers last asked
+    else
+        root->EnsureLayout();
     UiPainter painter(list);
     DrawState s{painter, root->CanvasToScreen() * root->GetObject().WorldToLocal(), root->ScaleFactor(), root->area_};
     float alpha = 1;

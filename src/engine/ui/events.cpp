@@ -137,6 +137,9 @@ void EventSystem::Dispatch(const PointerEvent& e) {
             if (!p.press) p.press = p.click;
             OnAnyDown().Invoke(hit);
             Send(p.press, PointerHandler::kDown, [&](PointerHandler& h) { h.OnPointerDown(p.data); });
+            // A scroll view under a pressed button still hears the touch (it stops gliding).
+            if (p.dragTarget.TryGet() != p.press.TryGet())
+                Send(p.dragTarget, PointerHandler::kDown, [&](PointerHandler& h) { h.OnPointerDown(p.data); });
             UpdateHover(p);
             break;
         }
