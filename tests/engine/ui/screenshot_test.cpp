@@ -233,4 +233,78 @@ TEST_F(ScreenshotTest, AScrollListARadialFillAMaskAndTheIris) {
     EXPECT_LE(list.ActiveCellCount(), 9);
 }
 
+const char* kSettingsScreen = R"(
+name: Settings
+components:
+  Canvas: {}
+  GraphicRaycaster: {}
+children:
+  - name: List
+    use: ui/scroll_list
+    size: [900, 700]
+    RectTransform: {anchoredPosition: [0, 420]}
+  - name: Music
+    use: ui/slider
+    value: 0.6
+    RectTransform: {anchoredPosition: [0, -100]}
+  - name: Vibration
+    use: ui/toggle
+    text: Vibration
+    on: true
+    RectTransform: {anchoredPosition: [0, -260]}
+  - name: Sounds
+    use: ui/toggle
+    text: Sounds
+    RectTransform: {anchoredPosition: [0, -400]}
+  - name: Dialog
+    use: ui/dialog
+    title: Rate us
+    body: "Do you like the game? <sprite name=\"star\"><sprite name=\"star\"><sprite name=\"star\">"
+)";
+
+class Levels : public RecyclingDataSource {
+public:
+    explicit Levels(Object& row) : row_(row) {}
+    int CellCount(RecyclingScrollView&) override { return 40; }
+    float CellSize(RecyclingScrollView&, int) override { return 150; }
+    Object& CellAt(RecyclingScrollView& view, int index) override {
+        Object& cell = view.GetCell(row_);
+        cell.Find("Face/Text")->GetComponent<Label>()->SetText("Level " + std::to_string(index + 1));
+        return cell;
+    }
+
+private:
+    Object& row_;
+};
+
+TEST_F(ScreenshotTest, TheKitsBuildFromTheirTemplatesAndWork) {
+    Object& screen = Templates::InstantiateText(kSettingsScreen, "screens/settings.yaml");
+    Object& row = Templates::InstantiateNow("ui/button", &screen);
+    row.GetComponent<RectTransform>()->sizeDelta = {0, 150};
+    row.SetActive(false);
+    Levels levels(row);
+    auto* list = screen.Find("List")->GetComponent<RecyclingScrollView>();
+    list->SetDataSource(&levels);
+    list->ReloadData();
+    Shoot("kits.png");
+    EXPECT_GE(list->ActiveCellCount(), 4);
+    EXPECT_LE(list->ActiveCellCount(), 8);
+    auto* slider = screen.Find("Music")->GetComponent<Slider>();
+    EXPECT_FLOAT_EQ(slider->value, 0.6f);
+    auto* vibration = screen.Find("Vibration")->GetComponent<Toggle>();
+    auto* sounds = screen.Find("Sounds")->GetComponent<Toggle>();
+    EXPECT_TRUE(vibration->isOn);
+    EXPECT_FALSE(sounds->isOn);
+    // The dialog's own canvas lies over the screen: its shade takes a press on the slider.
+    Vec2 knob = slider->handleRect->ScreenRect().Center();
+    EXPECT_NE(EventSystem::Raycast(knob), nullptr);
+    EXPECT_TRUE(EventSystem::Raycast(knob)->GetObject().IsChildOf(screen.Find("Dialog")));
+    // Closed, the screen below takes presses again.
+    screen.Find("Dialog")->SetActive(false);
+    Vec2 at = screen.Find("Sounds")->GetComponent<RectTransform>()->ScreenRect().Center();
+    EventSystem::Dispatch({PointerEvent::Type::Down, 1, at});
+    EventSystem::Dispatch({PointerEvent::Type::Up, 1, at});
+    EXPECT_TRUE(sounds->isOn);
+}
+
 }  // namespace

@@ -81,15 +81,28 @@ Color Texel(const engine::Texture& t, float u, float v) {
 void SoftDrawList::Triangles(const engine::Texture* texture, std::span<const engine::Vertex> v,
                              std::span<const int> indices, engine::Blend blend) {
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const auto &a = v[indices[i]], &b = v[indices[i + 1]], &c = v[indices[i + 2]];
+        const engine::Vertex* a = &v[indices[i]];
+        const engine::Vertex* b = &v[indices[i + 1]];
+        const engine::Vertex* c = &v[indices[i + 2]];
         ++triangles_;
-        float area = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                     (c.position.x - a.position.x) * (b.position.y - a.position.y);
+        auto edge = [](Vec2 p0, Vec2 p1, Vec2 p) {
+            return (p1.x - p0.x) * (p.y - p0.y) - (p1.y - p0.y) * (p.x - p0.x);
+        };
+        float area = edge(a->position, b->position, c->position);
         if (std::abs(area) < 1e-8f) continue;
-        float minx = std::min({a.position.x, b.position.x, c.position.x});
-        float maxx = std::max({a.position.x, b.position.x, c.position.x});
-        float miny = std::min({a.position.y, b.position.y, c.position.y});
-        float maxy = std::max({a.position.y, b.position.y, c.position.y});
+        if (area < 0) {  // counter-clockwise from here on
+            std::swap(b, c);
+            area = -area;
+        }
+        // Top-left rule: a pixel centre on an edge belongs to one triangle only, so shared edges
+        // are neither missed nor blended twice.
+        auto owns = [](Vec2 p0, Vec2 p1) { return (p1.y < p0.y) || (p1.y == p0.y && p1.x < p0.x); };
+        bool ownA = owns(b->position, c->position), ownB = owns(c->position, a->position),
+             ownC = owns(a->position, b->position);
+        float minx = std::min({a->position.x, b->position.x, c->position.x});
+        float maxx = std::max({a->position.x, b->position.x, c->position.x});
+        float miny = std::min({a->position.y, b->position.y, c->position.y});
+        float maxy = std::max({a->position.y, b->position.y, c->position.y});
         int x0 = std::max(0, static_cast<int>(std::floor(minx))),
             x1 = std::min(w_ - 1, static_cast<int>(std::ceil(maxx)));
         int y0 = std::max(0, static_cast<int>(std::floor(miny))),
@@ -98,18 +111,16 @@ void SoftDrawList::Triangles(const engine::Texture* texture, std::span<const eng
             for (int x = x0; x <= x1; ++x) {
                 Vec2 p{x + 0.5f, y + 0.5f};
                 if (!clips_.empty() && !clips_.back().Contains(p)) continue;
-                float w0 =
-                    ((b.position.x - p.x) * (c.position.y - p.y) - (c.position.x - p.x) * (b.position.y - p.y)) / area;
-                float w1 =
-                    ((c.position.x - p.x) * (a.position.y - p.y) - (a.position.x - p.x) * (c.position.y - p.y)) / area;
-                float w2 = 1 - w0 - w1;
-                // Top-left style inclusion with a little slack keeps shared edges free of cracks.
-                if (w0 < -1e-4f || w1 < -1e-4f || w2 < -1e-4f) continue;
-                Color col{
-                    a.color.r * w0 + b.color.r * w1 + c.color.r * w2, a.color.g * w0 + b.color.g * w1 + c.color.g * w2,
-                    a.color.b * w0 + b.color.b * w1 + c.color.b * w2, a.color.a * w0 + b.color.a * w1 + c.color.a * w2};
+                float e0 = edge(b->position, c->position, p), e1 = edge(c->position, a->position, p),
+                      e2 = edge(a->position, b->position, p);
+                if (e0 < 0 || e1 < 0 || e2 < 0) continue;
+                if ((e0 == 0 && !ownA) || (e1 == 0 && !ownB) || (e2 == 0 && !ownC)) continue;
+                float w0 = e0 / area, w1 = e1 / area, w2 = e2 / area;
+                auto mix = [&](float ca, float cb, float cc) { return ca * w0 + cb * w1 + cc * w2; };
+                Color col{mix(a->color.r, b->color.r, c->color.r), mix(a->color.g, b->color.g, c->color.g),
+                          mix(a->color.b, b->color.b, c->color.b), mix(a->color.a, b->color.a, c->color.a)};
                 if (texture) {
-                    Vec2 uv = a.uv * w0 + b.uv * w1 + c.uv * w2;
+                    Vec2 uv = a->uv * w0 + b->uv * w1 + c->uv * w2;
                     col = col * Texel(*texture, uv.x, uv.y);
                 }
                 float* d = &rgba_[(static_cast<std::size_t>(y) * w_ + x) * 4];
