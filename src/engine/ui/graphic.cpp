@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 UiMesh::Batch& UiMesh::For(const std::shared_ptr<Texture>& texture) {
@@ -35,7 +37,14 @@ void UiMesh::Fan(const std::shared_ptr<Texture>& texture, const std::vector<Vert
 const UiMesh& Graphic::Mesh(const engine::Rect& rect, float canvasScale) {
     if (dirty_ || Stale() || !(rect == builtRect_) || canvasScale != builtScale_) {
         mesh_.Clear();
-        Populate(mesh_, rect, canvasScale);
+        try {
+            Populate(mesh_, rect, canvasScale);
+        } catch (const std::exception& e) {
+            // Bad content (a font that will not open, a broken picture) shows as nothing, once.
+            mesh_.Clear();
+            if (!failed_) Log::Error("{}: {}", GetObject().Path(), e.what());
+            failed_ = true;
+        }
         builtRect_ = rect;
         builtScale_ = canvasScale;
         dirty_ = false;

@@ -77,6 +77,7 @@ private:
     engine::Rect builtRect_{};
     float builtScale_ = 0;
     bool dirty_ = true;
+    bool failed_ = false;
     Color tint_{};
 };
 

@@ -51,7 +51,7 @@ public:
 
 protected:
     void Populate(UiMesh& mesh, const Rect& rect, float canvasScale) override;
-    bool Stale() const override { return !sprite.Empty() && !picture_; }
+    bool Stale() const override { return !sprite.Empty() && !picture_ && !UiPictures::Failed(loaded_, loadedScale_); }
 
 private:
     void PopulateFilled(UiMesh& mesh, const Rect& rect);

@@ -109,7 +109,7 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect, float scale) {
         if (!drawn) continue;
         auto picture = UiPictures::Request(iconFolder + "/" + item.icon + ".svg", scale);
         if (!picture) {
-            iconsPending_ = true;
+            iconsPending_ = iconsPending_ || !UiPictures::Failed(iconFolder + "/" + item.icon + ".svg", scale);
             continue;
         }
         float h = iconPx / scale, w = h;

@@ -72,10 +72,19 @@ Vec2 UiPictures::NativeSize(const std::string& svg) {
     return {0, 0};
 }
 
+namespace {
+// Density in steps of an eighth, rounded up, so a picture is never drawn blurrier than seen.
+int DensityStep(float pixelsPerUnit) { return std::max(1, static_cast<int>(std::ceil(pixelsPerUnit * 8 - 1e-3f))); }
+}  // namespace
+
+bool UiPictures::Failed(const std::string& address, float pixelsPerUnit) {
+    auto it = Cache().find(std::make_pair(address, DensityStep(pixelsPerUnit)));
+    return it != Cache().end() && !it->second->loading && !it->second->picture;
+}
+
 std::shared_ptr<const UiPicture> UiPictures::Request(const std::string& address, float pixelsPerUnit) {
     if (address.empty()) return nullptr;
-    // Density in steps of an eighth, rounded up, so a picture is never drawn blurrier than seen.
-    int step = std::max(1, static_cast<int>(std::ceil(pixelsPerUnit * 8 - 1e-3f)));
+    int step = DensityStep(pixelsPerUnit);
     auto key = std::make_pair(address, step);
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second->loading ? nullptr : it->second->picture;

@@ -24,6 +24,8 @@ public:
     static std::shared_ptr<const UiPicture> Request(const std::string& address, float pixelsPerUnit);
     /// The SVG's size in reference pixels (its width and height, or its view box); 0 when unknown.
     static Vec2 NativeSize(const std::string& svgText);
+    /// The picture could not be drawn at that density (missing, not an SVG); the error was logged.
+    static bool Failed(const std::string& address, float pixelsPerUnit);
     static void Clear();
 };
 

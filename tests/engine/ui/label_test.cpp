@@ -128,4 +128,27 @@ TEST_F(LabelTest, ShrinkToFitPicksTheLargestSizeThatFits) {
     EXPECT_FLOAT_EQ(longText.UsedSize(), 18);
 }
 
+TEST_F(LabelTest, NineAlignmentsPlaceTheTextInTheirCorner) {
+    auto& l = MakeLabel({600, 300}, "Hint", 40);
+    Rect r{-300, -150, 600, 300};
+    for (int i = 0; i < 9; ++i) {
+        l.alignment = static_cast<Alignment>(i);
+        l.SetDirty();
+        Build(l);
+        Vec2 size = l.TextSize(), end = l.EndOfText();
+        Vec2 want = AlignmentPoint(l.alignment);
+        // The text's box, from where it ends: its left edge and its top.
+        float left = end.x - size.x;
+        float top = end.y + Fonts::Atlas(l.font, 40).Ascent();
+        EXPECT_NEAR(left, r.x + (r.width - size.x) * want.x, 1) << i;
+        EXPECT_NEAR(top, r.y + size.y + (r.height - size.y) * want.y, 1) << i;
+    }
+    // A missing icon draws nothing and does not keep the label busy.
+    auto& icon = MakeLabel({600, 100}, "a<sprite name=\"no_such_icon\">b");
+    Build(icon);
+    Step(2);
+    Build(icon);
+    EXPECT_EQ(icon.LineCount(), 1);
+}
+
 }  // namespace
