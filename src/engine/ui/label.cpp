@@ -37,10 +37,11 @@ bool Label::Stale() const {
     return iconsPending_ || builtColor_.r != color.r || builtColor_.g != color.g || builtColor_.b != color.b;
 }
 
-TextBlock Label::Layout(float size, float scale, float width, FontAtlas*& atlas) const {
+TextBlock Label::Layout(const std::vector<TextItem>& items, float size, float scale, float width,
+                        FontAtlas*& atlas) const {
     atlas = &Fonts::Atlas(font, static_cast<int>(std::lround(size * scale)));
     float icon = (atlas->Ascent() + atlas->Descent()) * 0.95f;
-    return LayoutText(ParseRichText(text, richText), *atlas, wrap ? width * scale : 0, lineSpacing, icon);
+    return LayoutText(items, *atlas, wrap ? width * scale : 0, lineSpacing, icon);
 }
 
 void Label::Populate(UiMesh& mesh, const engine::Rect& rect, float scale) {
@@ -48,13 +49,14 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect, float scale) {
     iconsPending_ = false;
     FontAtlas* atlas = nullptr;
     float size = fontSize;
+    const std::vector<TextItem> items = ParseRichText(text, richText);
     if (autoSize) {
         // The largest whole size whose text fits, by bisection between the bounds.
         int lo = static_cast<int>(std::floor(std::min(minSize, maxSize)));
         int hi = static_cast<int>(std::ceil(std::max(minSize, maxSize)));
         auto fits = [&](int s) {
             FontAtlas* a = nullptr;
-            TextBlock b = Layout(static_cast<float>(s), scale, rect.width, a);
+            TextBlock b = Layout(items, static_cast<float>(s), scale, rect.width, a);
             return b.width <= rect.width * scale + 0.5f && b.height <= rect.height * scale + 0.5f;
         };
         if (fits(hi)) {
@@ -67,7 +69,7 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect, float scale) {
         }
         size = static_cast<float>(lo);
     }
-    block_ = Layout(size, scale, rect.width, atlas);
+    block_ = Layout(items, size, scale, rect.width, atlas);
     usedSize_ = size;
     usedScale_ = scale;
     Vec2 align = AlignmentPoint(alignment);

@@ -58,7 +58,7 @@ protected:
     bool Stale() const override;
 
 private:
-    TextBlock Layout(float size, float scale, float width, FontAtlas*& atlas) const;
+    TextBlock Layout(const std::vector<TextItem>& items, float size, float scale, float width, FontAtlas*& atlas) const;
     TextBlock block_;
     float usedSize_ = 0, usedScale_ = 1;
     Vec2 origin_{0};  // element-space offset of the block's upper left
