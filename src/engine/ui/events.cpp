@@ -186,6 +186,7 @@ void PointerEvents::Describe(Fields<PointerEvents>& f) {
     f.Optional("onClick", &PointerEvents::onClick);
     f.Optional("onBeginDrag", &PointerEvents::onBeginDrag);
     f.Optional("onEndDrag", &PointerEvents::onEndDrag);
+    f.Optional("takesDrags", &PointerEvents::takesDrags);
 }
 
 void PointerEvents::OnPointerDown(PointerData& p) {

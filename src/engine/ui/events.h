@@ -79,14 +79,18 @@ public:
 Component* FindHandler(Object* o, std::uint32_t kind);
 
 /// Event lists for templates: `PointerEvents: {onClick: [...], onDown: [...]}` on any element with
-/// a raycast-target graphic.
+/// a raycast-target graphic. It takes drags only with `takesDrags`, so that a cell with a click
+/// still lets its scroll view scroll.
 class PointerEvents final : public Component, public PointerHandler {
 public:
     EventList onDown, onUp, onClick, onBeginDrag, onEndDrag;
     Event<PointerData&> down, up, click, drag;
+    bool takesDrags = false;
 
     static void Describe(Fields<PointerEvents>& f);
-    std::uint32_t Handles() const override { return kDown | kUp | kClick | kBeginDrag | kDrag | kEndDrag; }
+    std::uint32_t Handles() const override {
+        return kDown | kUp | kClick | (takesDrags ? kBeginDrag | kDrag | kEndDrag : 0u);
+    }
     void OnPointerDown(PointerData& p) override;
     void OnPointerUp(PointerData& p) override;
     void OnPointerClick(PointerData& p) override;

@@ -9,35 +9,6 @@
 
 #include "engine/ui/canvas.h"
 
-namespace engine {
-namespace {
-/// Pixels in memory only: what CreateTexture gives when no renderer is linked in.
-class MemoryTexture final : public Texture {
-public:
-    MemoryTexture(int w, int h, const std::uint32_t* rgba) : w_(w), h_(h), pixels_(static_cast<std::size_t>(w) * h, 0) {
-        if (rgba) std::copy(rgba, rgba + pixels_.size(), pixels_.begin());
-    }
-    int Width() const override { return w_; }
-    int Height() const override { return h_; }
-    void Update(const std::uint32_t* rgba, int pitch) override {
-        for (int y = 0; y < h_; ++y)
-            std::copy(rgba + static_cast<std::size_t>(y) * pitch, rgba + static_cast<std::size_t>(y) * pitch + w_,
-                      pixels_.begin() + static_cast<std::ptrdiff_t>(y) * w_);
-    }
-    const std::vector<std::uint32_t>* Pixels() const override { return &pixels_; }
-
-private:
-    int w_, h_;
-    std::vector<std::uint32_t> pixels_;
-};
-}  // namespace
-
-// Weak, so that a renderer's own CreateTexture wins once it is linked in.
-[[gnu::weak]] std::shared_ptr<Texture> CreateTexture(int width, int height, const std::uint32_t* rgba, bool) {
-    return std::make_shared<MemoryTexture>(width, height, rgba);
-}
-}  // namespace engine
-
 namespace testing_support {
 using engine::Color;
 using engine::Vec2;
@@ -54,6 +25,7 @@ SoftDrawList::SoftDrawList(int width, int height, Color clear)
 
 namespace {
 Color Texel(const engine::Texture& t, float u, float v) {
+    // A renderer's texture may keep no copy of its pixels: then it samples as white.
     const auto* px = t.Pixels();
     if (!px || px->empty()) return {};
     int w = t.Width(), h = t.Height();
