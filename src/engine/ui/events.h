@@ -75,6 +75,9 @@ public:
     static Event<Graphic*>& OnAnyDown();
 };
 
+/// Whether a touch at `screen` (window pixels, y up) lands on the controls.
+inline bool IsOverUi(Vec2 screen) { return EventSystem::IsOverUi(screen); }
+
 /// The first component on `o` or its ancestors that handles `kind`, if it is active.
 Component* FindHandler(Object* o, std::uint32_t kind);
 

@@ -260,6 +260,8 @@ children:
     use: ui/dialog
     title: Rate us
     body: "Do you like the game? <sprite name=\"star\"><sprite name=\"star\"><sprite name=\"star\">"
+    overrides:
+      "Panel/Close": {Button: {onClick: [{target: Dialog, call: Object.SetActive, arg: false}]}}
 )";
 
 class Levels : public RecyclingDataSource {
@@ -299,8 +301,12 @@ TEST_F(ScreenshotTest, TheKitsBuildFromTheirTemplatesAndWork) {
     Vec2 knob = slider->handleRect->ScreenRect().Center();
     EXPECT_NE(EventSystem::Raycast(knob), nullptr);
     EXPECT_TRUE(EventSystem::Raycast(knob)->GetObject().IsChildOf(screen.Find("Dialog")));
-    // Closed, the screen below takes presses again.
-    screen.Find("Dialog")->SetActive(false);
+    // Its close button hides it (an event list written in the screen's template), and the
+    // screen below takes presses again.
+    Vec2 close = screen.Find("Dialog/Panel/Close")->GetComponent<RectTransform>()->ScreenRect().Center();
+    EventSystem::Dispatch({PointerEvent::Type::Down, 1, close});
+    EventSystem::Dispatch({PointerEvent::Type::Up, 1, close});
+    EXPECT_FALSE(screen.Find("Dialog")->ActiveSelf());
     Vec2 at = screen.Find("Sounds")->GetComponent<RectTransform>()->ScreenRect().Center();
     EventSystem::Dispatch({PointerEvent::Type::Down, 1, at});
     EventSystem::Dispatch({PointerEvent::Type::Up, 1, at});
