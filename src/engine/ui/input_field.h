@@ -33,7 +33,6 @@ public:
     void Start() override { Show(); }
     void Update() override;
     void OnDisable() override;
-    void LateUpdate() override { Selectable::LateUpdate(); }
 
 private:
     void Show();

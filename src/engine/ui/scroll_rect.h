@@ -101,7 +101,6 @@ public:
     void OnBeginDrag(PointerData& p) override;
     void OnDrag(PointerData& p) override;
     void Start() override { UpdateVisuals(); }
-    void LateUpdate() override { Selectable::LateUpdate(); }
 
 private:
     void UpdateVisuals();

@@ -59,7 +59,6 @@ public:
     void OnPointerClick(PointerData& p) override;
     /// Clicks from code (a keyboard, a tutorial).
     void Click();
-    void LateUpdate() override { Selectable::LateUpdate(); }
 
 protected:
     void ShowPressed(bool pressed) override;
@@ -85,7 +84,6 @@ public:
     void SetIsOnWithoutNotify(bool on);
     void OnPointerClick(PointerData& p) override;
     void Start() override;
-    void LateUpdate() override { Selectable::LateUpdate(); }
 };
 
 class ToggleGroup final : public Component {
@@ -129,7 +127,6 @@ public:
     void OnPointerDown(PointerData& p) override;
     void OnDrag(PointerData& p) override;
     void Start() override { UpdateVisuals(); }
-    void LateUpdate() override { Selectable::LateUpdate(); }
 
 private:
     void FollowPointer(Vec2 screen);
