@@ -10,22 +10,13 @@
 #include <vector>
 
 #include "ads/core/adapters.h"
+#include "ads/core/event_links.h"
 
 namespace Tavo::Ads::Adapters {
 
-/// The subscriptions a decorator makes on the adapter below, undone in the order they were made.
-class DecoratorLinks {
+/// What every format decorator shares: its links to the adapter below and its one disposal.
+class DecoratorLinks : protected EventLinks {
 protected:
-    template <class D, class... A>
-    void Link(engine::Event<A...>& source, D* self, void (D::*handler)(A...)) {
-        source.Add(self, handler);
-        unlinks_.push_back([&source, self, handler] { source.Remove(self, handler); });
-    }
-    void Unlink() {
-        auto list = std::move(unlinks_);
-        unlinks_.clear();
-        for (auto& undo : list) undo();
-    }
     /// Dispose of a format decorator: once only; unsubscribe, release its own, then the level below.
     template <class OnDispose, class Wrapped>
     void DisposeOnce(OnDispose&& onDispose, Wrapped& wrapped) {
@@ -37,7 +28,6 @@ protected:
     }
 
 private:
-    std::vector<std::function<void()>> unlinks_;
     bool disposed_ = false;
 };
 
