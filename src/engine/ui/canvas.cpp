@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "engine/ui/events.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
@@ -222,6 +223,7 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     Renderable::OnEnable();
+    EventSystem::Attach();
     parent_ = ParentCanvasOf(*this);
     Canvases().push_back(this);
 }

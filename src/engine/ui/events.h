@@ -1,6 +1,6 @@
 #pragma once
-// Pointers on the UI. The event system takes the host's raw pointer events (the input module
-// hands each one over with Dispatch in the fingers step, before turning them into fingers), finds
+// Pointers on the UI. The event system takes the fingers' downs, moves and lifts (in the fingers
+// step; tests and tools may Dispatch pointer events themselves), finds
 // the topmost graphic under each, and tells the handlers on that graphic's object or the nearest
 // ancestor that has one: down, up, click (released over what was pressed), enter and exit while
 // pressed, and begin-drag, drag and end-drag once the pointer has moved past the drag threshold.
@@ -63,6 +63,10 @@ public:
     /// Screen pixels a press may move and still click; beyond it a drag begins.
     static float dragThreshold;
 
+    /// Joins the running engine's fingers (once per engine; canvases call it when enabled): their
+    /// downs, moves and lifts come here, and the fingers ask IsOverUi whether a touch began on the
+    /// controls.
+    static void Attach();
     static void Dispatch(const PointerEvent& e);
     /// The topmost graphic that catches `screen` (window pixels, y up), or null.
     static Graphic* Raycast(Vec2 screen);

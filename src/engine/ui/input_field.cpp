@@ -15,7 +15,7 @@ Ref<InputField>& FocusedRef() {
 }  // namespace
 
 void InputField::Describe(Fields<InputField>& f) {
-    f.Inherit<Selectable>();
+    f.Inherit<Control>();
     f.Optional("text", &InputField::text);
     f.Optional("textLabel", &InputField::textLabel);
     f.Optional("placeholder", &InputField::placeholder);
@@ -47,7 +47,7 @@ void InputField::Unfocus() {
 }
 
 void InputField::OnDisable() {
-    Selectable::OnDisable();
+    Control::OnDisable();
     Unfocus();
 }
 

@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "engine/ui/controls.h"
 #include "engine/ui/label.h"
-#include "engine/ui/selectable.h"
 
 namespace engine {
 
-class InputField final : public Selectable {
+class InputField final : public Control {
 public:
     std::string text;
     Ref<Label> textLabel;

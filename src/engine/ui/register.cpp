@@ -1,6 +1,7 @@
 #include "engine/register_components.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/recycling_scroll_view.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/selectable.h"
 
 namespace engine_layer {
 void RegisterUiComponents() {

@@ -203,7 +203,7 @@ void ScrollRect::UpdateScrollbars() {
 // ---- Scrollbar ----------------------------------------------------------------------------
 
 void Scrollbar::Describe(Fields<Scrollbar>& f) {
-    f.Inherit<Selectable>();
+    f.Inherit<Control>();
     f.Optional("handleRect", &Scrollbar::handleRect);
     f.Optional("direction", &Scrollbar::direction);
     f.Optional("value", &Scrollbar::value);

@@ -7,8 +7,8 @@
 // position.
 
 #include "engine/core/event.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/events.h"
-#include "engine/ui/selectable.h"
 
 namespace engine {
 
@@ -84,7 +84,7 @@ struct EnumNames<ScrollbarDirection> {
         {"RightToLeft", ScrollbarDirection::RightToLeft}};
 };
 
-class Scrollbar final : public Selectable {
+class Scrollbar final : public Control {
 public:
     Ref<RectTransform> handleRect;
     ScrollbarDirection direction = ScrollbarDirection::BottomToTop;
@@ -97,7 +97,7 @@ public:
     void SetValueWithoutNotify(float v);
     void SetSize(float s);
 
-    std::uint32_t Handles() const override { return Selectable::Handles() | kBeginDrag | kDrag; }
+    std::uint32_t Handles() const override { return Control::Handles() | kBeginDrag | kDrag; }
     void OnBeginDrag(PointerData& p) override;
     void OnDrag(PointerData& p) override;
     void Start() override { UpdateVisuals(); }

@@ -28,6 +28,7 @@
 // whether a touch began on the controls. Typed text arrives through TextInputQueue.
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -36,5 +37,4 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/recycling_scroll_view.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/text_input.h"

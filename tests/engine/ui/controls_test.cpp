@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/support/ui_fixture.h"
 #include "engine/ui/text_input.h"
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/fingers.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/support/ui_fixture.h"
 
 using namespace engine;
@@ -122,6 +123,25 @@ TEST_F(EventsTest, DraggingAScrollViewTakesThePressFromItsButton) {
     Pointer(Type::Move, {0, 20});  // back over the button
     Pointer(Type::Up, {0, 20});
     EXPECT_EQ(counter.n, 0);
+}
+
+TEST_F(EventsTest, FingersReachTheUiAndLearnWhatIsOverIt) {
+    auto& canvas = MakeCanvas();
+    auto& image = MakeImage(canvas.GetObject(), "Button", {0, 0}, {300, 150});
+    auto& button = image.GetObject().AddComponent<Button>();
+    auto& counter = image.GetObject().AddComponent<Clicks>();
+    button.clicked.Add(&counter, &Clicks::Count);
+    Step();
+    EXPECT_TRUE(Fingers::IsOverControls(At({0, 0})));
+    EXPECT_FALSE(Fingers::IsOverControls(At({0, 500})));
+    PointerQueue::Push(PointerEvent{Type::Down, 1, At({0, 0})});
+    Step();
+    EXPECT_TRUE(button.IsPressed());
+    PointerQueue::Push(PointerEvent{Type::Move, 1, At({10, 5})});
+    PointerQueue::Push(PointerEvent{Type::Up, 1, At({10, 5})});
+    Step();
+    EXPECT_EQ(counter.n, 1);
+    EXPECT_FALSE(button.IsPressed());
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "engine/content/template.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/recycling_scroll_view.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/support/soft_draw_list.h"
 #include "engine/ui/support/ui_fixture.h"
 

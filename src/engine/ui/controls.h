@@ -1,5 +1,5 @@
 #pragma once
-// Controls. A Selectable takes pointers while it is interactable and every canvas group above it
+// Controls. A Control takes pointers while it is interactable and every canvas group above it
 // lets it; it shows its state by tinting its target graphic (pressed darkens, disabled greys).
 //
 // Button: pressed, its face dips by `pressDepth` onto its lip and darkens; released over it, it
@@ -16,14 +16,14 @@
 
 namespace engine {
 
-class Selectable : public Component, public PointerHandler {
+class Control : public Component, public PointerHandler {
 public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;
     Color pressedTint{0.88f, 0.88f, 0.9f, 1};
     Color disabledTint{0.72f, 0.72f, 0.76f, 0.75f};
 
-    static void Describe(Fields<Selectable>& f);
+    static void Describe(Fields<Control>& f);
     /// Interactable, and allowed by the canvas groups above.
     bool IsInteractable() const;
     void SetInteractable(bool on) { interactable = on; }
@@ -47,7 +47,7 @@ private:
     bool pressed_ = false, inside_ = false, shownPressed_ = false;
 };
 
-class Button : public Selectable {
+class Button : public Control {
 public:
     EventList onClick;
     Event<> clicked;
@@ -69,7 +69,7 @@ private:
 
 class ToggleGroup;
 
-class Toggle final : public Selectable {
+class Toggle final : public Control {
 public:
     bool isOn = false;
     /// Shown while on (a check mark).
@@ -106,7 +106,7 @@ struct EnumNames<SliderDirection> {
         {"TopToBottom", SliderDirection::TopToBottom}};
 };
 
-class Slider final : public Selectable {
+class Slider final : public Control {
 public:
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
@@ -123,7 +123,7 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * t); }
 
-    std::uint32_t Handles() const override { return Selectable::Handles() | kBeginDrag | kDrag; }
+    std::uint32_t Handles() const override { return Control::Handles() | kBeginDrag | kDrag; }
     void OnPointerDown(PointerData& p) override;
     void OnDrag(PointerData& p) override;
     void Start() override { UpdateVisuals(); }

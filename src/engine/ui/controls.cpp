@@ -1,4 +1,4 @@
-#include "engine/ui/selectable.h"
+#include "engine/ui/controls.h"
 
 #include <cmath>
 
@@ -7,49 +7,49 @@
 
 namespace engine {
 
-void Selectable::Describe(Fields<Selectable>& f) {
-    f.Optional("interactable", &Selectable::interactable);
-    f.Optional("targetGraphic", &Selectable::targetGraphic);
-    f.Optional("pressedTint", &Selectable::pressedTint);
-    f.Optional("disabledTint", &Selectable::disabledTint);
-    f.Method("SetInteractable", &Selectable::SetInteractable);
+void Control::Describe(Fields<Control>& f) {
+    f.Optional("interactable", &Control::interactable);
+    f.Optional("targetGraphic", &Control::targetGraphic);
+    f.Optional("pressedTint", &Control::pressedTint);
+    f.Optional("disabledTint", &Control::disabledTint);
+    f.Method("SetInteractable", &Control::SetInteractable);
 }
 
-bool Selectable::IsInteractable() const { return interactable && GroupStateOf(GetObject()).interactable; }
+bool Control::IsInteractable() const { return interactable && GroupStateOf(GetObject()).interactable; }
 
-void Selectable::Awake() {
+void Control::Awake() {
     if (!targetGraphic) targetGraphic = Ref<Graphic>(GetComponent<Graphic>());
 }
 
-void Selectable::OnPointerDown(PointerData& p) {
+void Control::OnPointerDown(PointerData& p) {
     if (!IsInteractable()) return;
     pressed_ = inside_ = true;
     Refresh();
 }
 
-void Selectable::OnPointerUp(PointerData& p) {
+void Control::OnPointerUp(PointerData& p) {
     pressed_ = false;
     Refresh();
 }
 
-void Selectable::OnPointerEnter(PointerData& p) {
+void Control::OnPointerEnter(PointerData& p) {
     inside_ = true;
     Refresh();
 }
 
-void Selectable::OnPointerExit(PointerData& p) {
+void Control::OnPointerExit(PointerData& p) {
     inside_ = false;
     Refresh();
 }
 
-void Selectable::LateUpdate() { Refresh(); }
+void Control::LateUpdate() { Refresh(); }
 
-void Selectable::OnDisable() {
+void Control::OnDisable() {
     pressed_ = false;
     Refresh();
 }
 
-void Selectable::Refresh() {
+void Control::Refresh() {
     bool usable = IsInteractable();
     bool pressed = usable && IsPressed() && Enabled();
     if (auto* g = targetGraphic.TryGet()) g->SetStateTint(!usable ? disabledTint : pressed ? pressedTint : Color{});
@@ -62,7 +62,7 @@ void Selectable::Refresh() {
 // ---- Button -------------------------------------------------------------------------------
 
 void Button::Describe(Fields<Button>& f) {
-    f.Inherit<Selectable>();
+    f.Inherit<Control>();
     f.Optional("onClick", &Button::onClick);
     f.Optional("face", &Button::face);
     f.Optional("pressDepth", &Button::pressDepth);
@@ -89,7 +89,7 @@ void Button::ShowPressed(bool pressed) {
 // ---- Toggle -------------------------------------------------------------------------------
 
 void Toggle::Describe(Fields<Toggle>& f) {
-    f.Inherit<Selectable>();
+    f.Inherit<Control>();
     f.Optional("isOn", &Toggle::isOn);
     f.Optional("graphic", &Toggle::graphic);
     f.Optional("group", &Toggle::group);
@@ -147,7 +147,7 @@ void ToggleGroup::NotifyOn(Toggle& toggle) {
 // ---- Slider -------------------------------------------------------------------------------
 
 void Slider::Describe(Fields<Slider>& f) {
-    f.Inherit<Selectable>();
+    f.Inherit<Control>();
     f.Optional("fillRect", &Slider::fillRect);
     f.Optional("handleRect", &Slider::handleRect);
     f.Optional("direction", &Slider::direction);
@@ -215,7 +215,7 @@ void Slider::FollowPointer(Vec2 screen) {
 }
 
 void Slider::OnPointerDown(PointerData& p) {
-    Selectable::OnPointerDown(p);
+    Control::OnPointerDown(p);
     if (IsInteractable()) FollowPointer(p.position);
 }
 
