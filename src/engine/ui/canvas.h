@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/render/draw.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -86,7 +87,7 @@ private:
     Rect area_{0, 0, 1080, 1920};
 };
 
-class CanvasGroup final : public Component {
+class CanvasGroup final : public Component, public ColorTarget {
 public:
     float alpha = 1;
     bool interactable = true;
@@ -97,6 +98,9 @@ public:
     void SetAlpha(float a) { alpha = a; }
     void SetInteractable(bool on) { interactable = on; }
     void SetBlocksRaycasts(bool on) { blocksRaycasts = on; }
+    /// Fades act on the alpha: white with it.
+    Color TweenColor() const override { return Color{1, 1, 1, alpha}; }
+    void SetTweenColor(const Color& c) override { alpha = c.a; }
 };
 
 /// Lets pointers reach the graphics of the canvas on its object.

@@ -10,6 +10,7 @@
 
 #include "engine/render/draw.h"
 #include "engine/scene/object.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ struct UiMesh {
     void Fan(const std::shared_ptr<Texture>& texture, const std::vector<Vertex>& points);
 };
 
-class Graphic : public Component {
+class Graphic : public Component, public ColorTarget {
 public:
     Color color{};
     bool raycastTarget = true;
@@ -46,6 +47,9 @@ public:
 
     void SetColor(Color c) { color = c; }
     void SetAlpha(float a) { color.a = a; }
+    /// Fades and colour tweens act on `color`.
+    Color TweenColor() const override { return color; }
+    void SetTweenColor(const Color& c) override { color = c; }
     /// A tint laid over `color` by controls (a pressed button darkens).
     void SetStateTint(Color c) { tint_ = c; }
     Color StateTint() const { return tint_; }

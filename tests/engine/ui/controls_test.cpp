@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/tween/tweens.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/support/ui_fixture.h"
@@ -102,6 +103,17 @@ TEST_F(ControlsTest, NestedGroupsMultiplyAlphaAndAnIgnoringGroupStartsAfresh) {
     b.ignoreParentGroups = true;
     EXPECT_FLOAT_EQ(GroupStateOf(leaf.GetObject()).alpha, 0.4f);
     EXPECT_TRUE(GroupStateOf(leaf.GetObject()).interactable);
+}
+
+TEST_F(ControlsTest, FadesActOnGraphicsAndGroups) {
+    auto& canvas = MakeCanvas();
+    auto& image = MakeImage(canvas.GetObject(), "Image", {0, 0}, {100, 100});
+    auto& group = image.GetObject().AddComponent<CanvasGroup>();
+    Tweens::Fade(image, 0.25f, 0.1f);
+    Tweens::Fade(group, 0, 0.1f);
+    Step(12);
+    EXPECT_NEAR(image.color.a, 0.25f, 1e-4f);
+    EXPECT_NEAR(group.alpha, 0, 1e-4f);
 }
 
 }  // namespace
