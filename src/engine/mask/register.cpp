@@ -1,5 +1,14 @@
+#include "engine/mask/scratch_mask.h"
+#include "engine/mask/scratch_progress.h"
+#include "engine/mask/sprite_mask.h"
 #include "engine/register_components.h"
+#include "engine/scene/component.h"
 
 namespace engine_layer {
-void RegisterMaskComponents() {}
+void RegisterMaskComponents() {
+    using namespace engine;
+    ComponentRegistry::Register<ScratchMask>();
+    ComponentRegistry::Register<ScratchProgress>();
+    ComponentRegistry::Register<SpriteMask>();
+}
 }  // namespace engine_layer

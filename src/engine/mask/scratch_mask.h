@@ -1,0 +1,94 @@
+#pragma once
+// ScratchMask: a picture that the player rubs away (or paints back) under a round brush. It draws
+// itself: the picture's pixels times the mask, composed on the CPU tile by tile and uploaded only
+// where the brush went. ScratchProgress beside it reports how much is gone.
+//
+//     auto& mask = object.AddComponent<ScratchMask>();
+//     mask.SetPicture(pixels, 430, 230);      // or `picture` in a template
+//     mask.Initialize();
+//     mask.BeginStroke(world); mask.MoveStroke(world2); mask.EndStroke();
+//
+// Strokes come in world units. Between two calls the brush sweeps the whole segment, so a fast
+// finger leaves no gaps. The picture spans `size` world units centred on the object's position
+// (scaled and rotated with it); pixels with alpha >= kOpaqueAlpha are what progress counts.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/mask/scratch_surface.h"
+#include "engine/render/draw.h"
+
+namespace engine {
+
+template <>
+struct EnumNames<ScratchMode> {
+    static constexpr std::pair<const char*, ScratchMode> entries[] = {{"Erase", ScratchMode::Erase},
+                                                                      {"Restore", ScratchMode::Restore}};
+};
+
+class ScratchMask : public Renderable {
+public:
+    /// Brush diameter in world units.
+    float brushSize = 0.8f;
+    /// Softness of the brush's rim, as a share of its radius (0 hard, 1 all rim).
+    float brushSoftness = 0.2f;
+    ScratchMode mode = ScratchMode::Erase;
+    /// World size of the picture; zero takes its pixel size at 100 pixels a unit.
+    Vec2 size{0};
+    Color color{};
+
+    static void Describe(Fields<ScratchMask>& f);
+
+    /// Uses these pixels (0xRRGGBBAA, rows top to bottom) as the picture from the next Initialize.
+    void SetPicture(const std::uint32_t* rgba, int width, int height);
+    /// Builds the mask over the picture, everything whole, and its texture. Strokes before it
+    /// are ignored. Raises onTextureReady.
+    void Initialize();
+    /// Every pixel whole again.
+    void Clear();
+    /// Every pixel rubbed away.
+    void Fill();
+    /// A new texture with every pixel whole (raises onTextureReady).
+    void Recreate();
+    bool Initialized() const { return surface_.Valid(); }
+
+    // ---- strokes, in world units
+    void BeginStroke(Vec2 world);
+    void MoveStroke(Vec2 world);
+    void EndStroke();
+    bool Stroking() const { return stroking_; }
+    /// One stroke from `from` to `to` at once (tools and tests).
+    void StrokeSegment(Vec2 from, Vec2 to);
+
+    /// Erased share of the opaque pixels, 0 to 1, exact.
+    float ErasedFraction() const { return surface_.Progress(); }
+    const ScratchSurface& Surface() const { return surface_; }
+    /// The texture drawn now (null before Initialize).
+    const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
+    /// World point to picture pixel (x right, y down).
+    Vec2 WorldToPixel(Vec2 world) const;
+    Vec2 WorldSize() const;
+
+    /// Raised when a new texture is ready (Initialize, Recreate).
+    Event<> onTextureReady;
+
+    void LateUpdate() override;
+    void Draw(DrawList& list) override;
+
+private:
+    void Upload();
+    void StampTo(Vec2 world);
+    BrushStroke MakeStroke(Vec2 fromPixel, Vec2 toPixel) const;
+
+    std::vector<std::uint32_t> pending_;
+    int pendingW_ = 0, pendingH_ = 0;
+    ScratchSurface surface_;
+    std::shared_ptr<Texture> texture_;
+    bool stroking_ = false;
+    Vec2 last_{0};
+};
+
+}  // namespace engine
