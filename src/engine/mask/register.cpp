@@ -1,3 +1,4 @@
+#include "engine/mask/destructible_sprite.h"
 #include "engine/mask/scratch_mask.h"
 #include "engine/mask/scratch_progress.h"
 #include "engine/mask/sprite_mask.h"
@@ -7,6 +8,7 @@
 namespace engine_layer {
 void RegisterMaskComponents() {
     using namespace engine;
+    ComponentRegistry::Register<DestructibleSprite>();
     ComponentRegistry::Register<ScratchMask>();
     ComponentRegistry::Register<ScratchProgress>();
     ComponentRegistry::Register<SpriteMask>();

@@ -462,8 +462,10 @@ void PhysicsWorld2D::Send(const Ref<Collider2D>& self, const Ref<Collider2D>& ot
         collision.otherCollider = self;
         collision.rigidbody = theirs->AttachedRigidbody();
         collision.contacts = points;
+        // Stored normals point from the pair's first collider to its second, the velocity is the
+        // second's relative to the first; each side hears them from where it stands.
         collision.relativeVelocity = flip ? -relativeVelocity : relativeVelocity;
-        if (flip)
+        if (!flip)
             for (auto& c : collision.contacts) c.normal = -c.normal;
     }
     for (Object* o : objects) {

@@ -1,0 +1,102 @@
+#pragma once
+// DestructibleSprite: a picture whose opaque pixels can be cut away (a rope, a plank, a support).
+// When a cut leaves parts that no longer touch, each part but the largest becomes an object of its
+// own beside the sprite, with its own pixels, texture and collider, and the largest stays here.
+// Pieces are DestructibleSprites too, so they can be cut again.
+//
+//     sprite.onModified.Add(this, &Level::Cut);          // pixels were removed
+//     sprite.onSplitEnd.Add(this, &Level::Pieces);       // [this sprite, new pieces...]
+//     sprite.CutSegment(a, b, 0.2f);                     // world units
+//
+// Cuts take effect at once on the pixels and the alpha count; splitting, the colliders and the
+// texture follow at the end of the frame (LateUpdate), once for all the cuts of that frame.
+// Connectivity is by edges (pixels touching only at a corner are apart). Parts with fewer than
+// `minPieceAlpha` opaque pixels are crumbs and vanish.
+//
+// The collider fits the opaque pixels as a set of boxes on a grid of `colliderCell` pixels, in a
+// PolygonCollider2D that the sprite keeps on its object; a Rigidbody2D here is copied to pieces.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/mask/brush.h"
+#include "engine/render/draw.h"
+
+namespace engine {
+
+class DestructibleSprite : public Renderable {
+public:
+    enum class ColliderFit { None, Boxes };
+
+    /// World size of the picture; zero takes its pixel size at 100 pixels a unit.
+    Vec2 size{0};
+    Color color{};
+    /// Brush diameter of strokes, world units.
+    float brushSize = 0.3f;
+    ColliderFit colliderFit = ColliderFit::Boxes;
+    /// Grid of the fitted collider, in pixels (coarser for big pictures: at most 64 cells across).
+    int colliderCell = 4;
+    int minPieceAlpha = 24;
+
+    static void Describe(Fields<DestructibleSprite>& f);
+
+    /// Uses these pixels (0xRRGGBBAA, rows top to bottom) from now on; builds texture and collider.
+    void SetPicture(const std::uint32_t* rgba, int width, int height);
+    bool HasPicture() const { return width_ > 0 && height_ > 0; }
+
+    /// Removes the opaque pixels under a disc or a swept disc (world units). True when any went.
+    bool CutCircle(Vec2 centre, float radius);
+    bool CutSegment(Vec2 from, Vec2 to, float radius);
+    // A stroke of `brushSize` that follows a finger.
+    void BeginStroke(Vec2 world);
+    void MoveStroke(Vec2 world);
+    void EndStroke() { stroking_ = false; }
+
+    /// Opaque pixels left (alpha >= kOpaqueAlpha).
+    int AlphaCount() const { return alphaCount_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+    Vec2 WorldSize() const;
+    Vec2 WorldToPixel(Vec2 world) const;
+    const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
+
+    /// Pixels were removed (raised at the cut).
+    Event<> onModified;
+    /// This sprite fell apart: the list holds this sprite (first) and the new pieces.
+    Event<const std::vector<Ref<DestructibleSprite>>&> onSplitEnd;
+
+    void LateUpdate() override;
+    void Draw(DrawList& list) override;
+
+private:
+    bool Cut(const BrushStroke& stroke);
+    void Split();
+    void FitCollider();
+    DestructibleSprite& MakePiece(const std::vector<int>& labels, int label, const PixelRect& box);
+    void Upload();
+
+    std::vector<std::uint32_t> pixels_;
+    int width_ = 0, height_ = 0;
+    int alphaCount_ = 0;
+    std::shared_ptr<Texture> texture_;
+    PixelRect dirty_;
+    bool cutSinceLate_ = false;
+    bool stroking_ = false;
+    Vec2 last_{0};
+};
+
+template <>
+struct EnumNames<DestructibleSprite::ColliderFit> {
+    static constexpr std::pair<const char*, DestructibleSprite::ColliderFit> entries[] = {
+        {"None", DestructibleSprite::ColliderFit::None}, {"Boxes", DestructibleSprite::ColliderFit::Boxes}};
+};
+
+/// Boxes (in pixels) covering the opaque pixels of a picture on a grid of `cell` pixels: a cell is
+/// solid when at least half of it is opaque; solid runs of a row merge with the same run below.
+std::vector<PixelRect> FitBoxes(const std::vector<std::uint32_t>& rgba, int width, int height, int cell);
+
+}  // namespace engine
