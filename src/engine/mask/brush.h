@@ -92,12 +92,10 @@ inline bool CapsuleSpan(Vec2 a, Vec2 b, float r, float y, float& lo, float& hi) 
     return lo <= hi;
 }
 
-inline float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-    Vec2 d = b - a;
-    float dd = d.x * d.x + d.y * d.y;
-    float t = dd > 0 ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / dd, 0.0f, 1.0f) : 0.0f;
+inline float SegmentDistance2(Vec2 p, Vec2 a, Vec2 d, float invLength2) {
+    float t = std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) * invLength2, 0.0f, 1.0f);
     Vec2 q = a + d * t - p;
-    return std::sqrt(q.x * q.x + q.y * q.y);
+    return q.x * q.x + q.y * q.y;
 }
 }  // namespace detail
 
@@ -113,6 +111,10 @@ PixelRect RasterizeStroke(const BrushStroke& s, int width, int height, F&& pixel
     float outer = r + soft * 0.5f;
     float inner = r - soft * 0.5f;
     Vec2 a{s.from.x * kx, s.from.y * ky}, b{s.to.x * kx, s.to.y * ky};
+    Vec2 d = b - a;
+    float length2 = d.x * d.x + d.y * d.y;
+    float invLength2 = length2 > 0 ? 1.0f / length2 : 0.0f;
+    float outer2 = outer * outer, inner2 = inner > 0 ? inner * inner : 0.0f;
 
     float minY = std::min(a.y, b.y) - outer, maxY = std::max(a.y, b.y) + outer;
     int y0 = std::max(0, static_cast<int>(std::floor(minY / ky - 0.5f)));
@@ -126,9 +128,10 @@ PixelRect RasterizeStroke(const BrushStroke& s, int width, int height, F&& pixel
         int x1 = std::min(width, static_cast<int>(std::ceil(hi / kx + 0.5f)));
         bool any = false;
         for (int x = x0; x < x1; ++x) {
-            float d = detail::SegmentDistance({(x + 0.5f) * kx, cy}, a, b);
-            if (d >= outer) continue;
-            float c = d <= inner ? 1.0f : (outer - d) / (outer - inner);
+            float dist2 = detail::SegmentDistance2({(x + 0.5f) * kx, cy}, a, d, invLength2);
+            if (dist2 >= outer2) continue;
+            // Square roots only on the rim.
+            float c = dist2 <= inner2 ? 1.0f : (outer - std::sqrt(dist2)) / (outer - inner);
             pixel(x, y, c);
             any = true;
         }

@@ -19,7 +19,7 @@ void ScratchSurface::Reset(const std::uint32_t* rgba, int width, int height) {
     kept_.assign(n, 255);
     tilesX_ = (width_ + kTile - 1) / kTile;
     tilesY_ = (height_ + kTile - 1) / kTile;
-    dirty_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, 0);
+    dirty_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, PixelRect{});
     dirtyCount_ = 0;
     opaque_ = 0;
     for (std::size_t i = 0; i < n; ++i) opaque_ += IsOpaque(i) ? 1 : 0;
@@ -75,16 +75,17 @@ void ScratchSurface::Fill() {
 void ScratchSurface::MarkDirty(int x0, int x1, int y) {
     int ty = y / kTile;
     for (int tx = x0 / kTile, end = (x1 - 1) / kTile; tx <= end; ++tx) {
-        auto& d = dirty_[static_cast<std::size_t>(ty) * tilesX_ + tx];
-        if (!d) {
-            d = 1;
-            ++dirtyCount_;
-        }
+        PixelRect& d = dirty_[static_cast<std::size_t>(ty) * tilesX_ + tx];
+        if (d.Empty()) ++dirtyCount_;
+        d = d.Union({std::max(x0, tx * kTile), y, std::min(x1, (tx + 1) * kTile), y + 1});
     }
 }
 
 void ScratchSurface::MarkAllDirty() {
-    std::fill(dirty_.begin(), dirty_.end(), 1);
+    for (int ty = 0; ty < tilesY_; ++ty)
+        for (int tx = 0; tx < tilesX_; ++tx)
+            dirty_[static_cast<std::size_t>(ty) * tilesX_ + tx] = {
+                tx * kTile, ty * kTile, std::min(width_, (tx + 1) * kTile), std::min(height_, (ty + 1) * kTile)};
     dirtyCount_ = static_cast<int>(dirty_.size());
 }
 
@@ -103,14 +104,19 @@ void ScratchSurface::Flush(const std::function<void(const PixelRect&, const std:
     if (!dirtyCount_) return;
     for (int ty = 0; ty < tilesY_; ++ty) {
         for (int tx = 0; tx < tilesX_;) {
-            if (!dirty_[static_cast<std::size_t>(ty) * tilesX_ + tx]) {
+            PixelRect* d = &dirty_[static_cast<std::size_t>(ty) * tilesX_ + tx];
+            if (d->Empty()) {
                 ++tx;
                 continue;
             }
-            int start = tx;
-            while (tx < tilesX_ && dirty_[static_cast<std::size_t>(ty) * tilesX_ + tx])
-                dirty_[static_cast<std::size_t>(ty) * tilesX_ + tx++] = 0;
-            PixelRect r{start * kTile, ty * kTile, std::min(width_, tx * kTile), std::min(height_, (ty + 1) * kTile)};
+            // A run of changed tiles in this row goes up as one rectangle: the union of what
+            // changed in each, so the cost stays with the brush, not the tiles.
+            PixelRect r;
+            while (tx < tilesX_ && !(d = &dirty_[static_cast<std::size_t>(ty) * tilesX_ + tx])->Empty()) {
+                r = r.Union(*d);
+                *d = {};
+                ++tx;
+            }
             Compose(r);
             if (upload) upload(r, shown_.data() + static_cast<std::size_t>(r.y0) * width_ + r.x0, width_);
         }

@@ -1,7 +1,7 @@
 #pragma once
 // ScratchSurface: the pixels behind a scratch mask, on the CPU. It keeps the picture, a mask of
 // how much of each pixel is kept (255 whole, 0 rubbed away), the picture as it shows through the
-// mask, and which 64 x 64 tiles changed since the last flush. Counts of opaque and erased pixels
+// mask, and what changed in each 64 x 64 tile since the last flush. Counts of opaque and erased pixels
 // are kept up to date pixel by pixel as the brush passes, so progress is exact and reading it
 // costs nothing; a stroke costs what the brush covers, whatever the picture's size.
 
@@ -45,8 +45,9 @@ public:
     const std::uint32_t* Shown() const { return shown_.data(); }
 
     bool Dirty() const { return dirtyCount_ > 0; }
-    /// Brings the shown pixels of changed tiles up to date and hands each changed run of tiles
-    /// (one rectangle per run of a tile row) to `upload` with a pointer into Shown() and its pitch.
+    /// Brings the shown pixels up to date where they changed and hands each changed run of tiles
+    /// (one rectangle per run of a tile row, as tight as the changes) to `upload` with a pointer
+    /// into Shown() and its pitch.
     void Flush(const std::function<void(const PixelRect&, const std::uint32_t*, int pitch)>& upload);
 
 private:
@@ -60,7 +61,7 @@ private:
     std::vector<std::uint32_t> source_;
     std::vector<std::uint32_t> shown_;
     std::vector<std::uint8_t> kept_;
-    std::vector<std::uint8_t> dirty_;  // one per tile
+    std::vector<PixelRect> dirty_;  // what changed in each tile since the last flush
     int dirtyCount_ = 0;
     int opaque_ = 0;
     int erased_ = 0;
