@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/polygon.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -257,13 +258,86 @@ std::vector<PixelRect> FitBoxes(const std::vector<std::uint32_t>& rgba, int widt
     return boxes;
 }
 
+std::vector<std::vector<Vec2>> TraceOutlines(const std::vector<std::uint32_t>& rgba, int width, int height,
+                                             int minPixels) {
+    std::vector<std::vector<Vec2>> out;
+    std::vector<int> labels(rgba.size(), 0);
+    std::vector<int> stack;
+    int next = 0;
+    auto solid = [&](int x, int y, int label) {
+        return x >= 0 && y >= 0 && x < width && y < height && labels[static_cast<std::size_t>(y) * width + x] == label;
+    };
+    for (int y0 = 0; y0 < height; ++y0)
+        for (int x0 = 0; x0 < width; ++x0) {
+            std::size_t first = static_cast<std::size_t>(y0) * width + x0;
+            if (labels[first] || !Opaque(rgba[first])) continue;
+            // Fill the part; its first pixel in raster order has an open top edge.
+            int label = ++next, count = 0;
+            labels[first] = label;
+            stack.push_back(static_cast<int>(first));
+            while (!stack.empty()) {
+                int at = stack.back();
+                stack.pop_back();
+                ++count;
+                int px = at % width, py = at / width;
+                const int nx[4] = {px - 1, px + 1, px, px}, ny[4] = {py, py, py - 1, py + 1};
+                for (int k = 0; k < 4; ++k) {
+                    if (nx[k] < 0 || ny[k] < 0 || nx[k] >= width || ny[k] >= height) continue;
+                    std::size_t n = static_cast<std::size_t>(ny[k]) * width + nx[k];
+                    if (labels[n] || !Opaque(rgba[n])) continue;
+                    labels[n] = label;
+                    stack.push_back(static_cast<int>(n));
+                }
+            }
+            if (count < minPixels) continue;
+            // Walk the corners clockwise on screen with the part on the right. Ahead of corner c
+            // going d lie two pixels; the right one solid and the left one open goes straight,
+            // both solid turns left, the right one open turns right (parts touching only at a
+            // corner stay apart).
+            static constexpr int dx[4] = {1, 0, -1, 0}, dy[4] = {0, 1, 0, -1};  // E S W N
+            // Offsets of the ahead-right and ahead-left pixels from the corner, per direction.
+            static constexpr int rx[4] = {0, -1, -1, 0}, ry[4] = {0, 0, -1, -1};
+            static constexpr int lx[4] = {0, 0, -1, -1}, ly[4] = {-1, 0, 0, -1};
+            std::vector<Vec2> outline;
+            int cx = x0, cy = y0, dir = 0;
+            int guard = 4 * (width + 1) * (height + 1);
+            do {
+                bool right = solid(cx + rx[dir], cy + ry[dir], label);
+                bool left = solid(cx + lx[dir], cy + ly[dir], label);
+                int turn = right ? (left ? 3 : 0) : 1;  // 3: left, 0: straight, 1: right
+                if (turn) {
+                    outline.emplace_back(static_cast<float>(cx), static_cast<float>(cy));
+                    dir = (dir + turn) % 4;
+                    continue;  // turn on the spot, then look again
+                }
+                cx += dx[dir];
+                cy += dy[dir];
+            } while ((cx != x0 || cy != y0 || dir != 0) && --guard > 0);
+            // Turning twice on one corner records it twice.
+            outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
+            if (outline.size() >= 3) out.push_back(std::move(outline));
+        }
+    return out;
+}
+
 void DestructibleSprite::FitCollider() {
     if (colliderFit == ColliderFit::None || !HasPicture()) return;
     auto* collider = GetComponent<PolygonCollider2D>();
     if (!collider) collider = &GetObject().AddComponent<PolygonCollider2D>();
-    int cell = std::max({1, colliderCell, (std::max(width_, height_) + 63) / 64});
     Vec2 s = WorldSize();
     Vec2 k{s.x / width_, s.y / height_};
+    if (colliderFit == ColliderFit::Outline) {
+        std::vector<std::vector<Vec2>> paths;
+        for (auto& outline : TraceOutlines(pixels_, width_, height_, minPieceAlpha)) {
+            std::vector<Vec2> path;
+            for (Vec2 p : SimplifyClosed(outline, std::max(1.0f, colliderCell * 0.25f)))
+                path.emplace_back((p.x - width_ * 0.5f) * k.x, (height_ * 0.5f - p.y) * k.y);
+            paths.push_back(std::move(path));
+        }
+        collider->SetPaths(std::move(paths));
+        return;
+    }
+    int cell = std::max({1, colliderCell, (std::max(width_, height_) + 63) / 64});
     std::vector<Rect> rects;
     for (const PixelRect& b : FitBoxes(pixels_, width_, height_, cell))
         rects.push_back(

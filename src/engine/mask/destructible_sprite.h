@@ -13,8 +13,9 @@
 // Connectivity is by edges (pixels touching only at a corner are apart). Parts with fewer than
 // `minPieceAlpha` opaque pixels are crumbs and vanish.
 //
-// The collider fits the opaque pixels as a set of boxes on a grid of `colliderCell` pixels, in a
-// PolygonCollider2D that the sprite keeps on its object; a Rigidbody2D here is copied to pieces.
+// The collider fits the opaque pixels in a PolygonCollider2D that the sprite keeps on its object:
+// by default each part's outline, traced along the pixels' edges, thinned and split into convex
+// parts (holes are filled); or a set of boxes on a grid. A Rigidbody2D here is copied to pieces.
 
 #include <cstdint>
 #include <memory>
@@ -29,15 +30,16 @@ namespace engine {
 
 class DestructibleSprite : public Renderable {
 public:
-    enum class ColliderFit { None, Boxes };
+    enum class ColliderFit { None, Outline, Boxes };
 
     /// World size of the picture; zero takes its pixel size at 100 pixels a unit.
     Vec2 size{0};
     Color color{};
     /// Brush diameter of strokes, world units.
     float brushSize = 0.3f;
-    ColliderFit colliderFit = ColliderFit::Boxes;
-    /// Grid of the fitted collider, in pixels (coarser for big pictures: at most 64 cells across).
+    ColliderFit colliderFit = ColliderFit::Outline;
+    /// Outline: how far (pixels) the thinned outline may stray from the pixels' edge. Boxes: the
+    /// grid, in pixels (coarser for big pictures: at most 64 cells across).
     int colliderCell = 4;
     int minPieceAlpha = 24;
 
@@ -92,11 +94,18 @@ private:
 template <>
 struct EnumNames<DestructibleSprite::ColliderFit> {
     static constexpr std::pair<const char*, DestructibleSprite::ColliderFit> entries[] = {
-        {"None", DestructibleSprite::ColliderFit::None}, {"Boxes", DestructibleSprite::ColliderFit::Boxes}};
+        {"None", DestructibleSprite::ColliderFit::None},
+        {"Outline", DestructibleSprite::ColliderFit::Outline},
+        {"Boxes", DestructibleSprite::ColliderFit::Boxes}};
 };
 
 /// Boxes (in pixels) covering the opaque pixels of a picture on a grid of `cell` pixels: a cell is
 /// solid when at least half of it is opaque; solid runs of a row merge with the same run below.
 std::vector<PixelRect> FitBoxes(const std::vector<std::uint32_t>& rgba, int width, int height, int cell);
+
+/// The outer outline of each edge-connected part of the opaque pixels of at least `minPixels`,
+/// as pixel corners (x right, y down) in order round the part, one point per turn.
+std::vector<std::vector<Vec2>> TraceOutlines(const std::vector<std::uint32_t>& rgba, int width, int height,
+                                             int minPixels);
 
 }  // namespace engine
