@@ -12,5 +12,6 @@ void RegisterMaskComponents() {
     ComponentRegistry::Register<ScratchMask>();
     ComponentRegistry::Register<ScratchProgress>();
     ComponentRegistry::Register<SpriteMask>();
+    ComponentRegistry::Register<SpriteMaskInteraction>();
 }
 }  // namespace engine_layer

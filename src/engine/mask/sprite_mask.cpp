@@ -161,15 +161,47 @@ void ClipToOutlines(MaskInteraction interaction, const std::vector<std::vector<V
     indices.swap(outI);
 }
 
-void ApplySpriteMasks(MaskInteraction interaction, std::vector<Vertex>& vertices, std::vector<int>& indices) {
-    if (interaction == MaskInteraction::None) return;
+namespace {
+std::vector<std::vector<Vec2>> EnabledOutlines() {
     std::vector<std::vector<Vec2>> outlines;
     for (const SpriteMask* m : SpriteMask::Enabled()) {
         if (!m->IsActiveAndEnabled()) continue;
         auto outline = m->WorldOutline();
         if (outline.size() >= 3) outlines.push_back(std::move(outline));
     }
-    ClipToOutlines(interaction, outlines, vertices, indices);
+    return outlines;
+}
+}  // namespace
+
+void ApplySpriteMasks(MaskInteraction interaction, std::vector<Vertex>& vertices, std::vector<int>& indices) {
+    if (interaction == MaskInteraction::None) return;
+    ClipToOutlines(interaction, EnabledOutlines(), vertices, indices);
+}
+
+MaskInteraction MaskInteractionOf(const Renderable& renderable) {
+    auto* m = renderable.GetComponent<SpriteMaskInteraction>();
+    return m && m->Enabled() ? m->interaction : MaskInteraction::None;
+}
+
+MaskedDrawList::MaskedDrawList(DrawList& inner, MaskInteraction interaction)
+    : inner_(inner), interaction_(interaction), outlines_(EnabledOutlines()) {}
+
+void MaskedDrawList::Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                               Blend blend) {
+    vertices_.assign(vertices.begin(), vertices.end());
+    indices_.assign(indices.begin(), indices.end());
+    ClipToOutlines(interaction_, outlines_, vertices_, indices_);
+    if (!indices_.empty()) inner_.Triangles(texture, vertices_, indices_, blend);
+}
+
+void DrawMasked(Renderable& renderable, DrawList& list) {
+    MaskInteraction interaction = MaskInteractionOf(renderable);
+    if (interaction == MaskInteraction::None) {
+        renderable.Draw(list);
+        return;
+    }
+    MaskedDrawList masked(list, interaction);
+    renderable.Draw(masked);
 }
 
 }  // namespace engine

@@ -8,12 +8,9 @@
 // It costs a few dozen vertices per masked sprite, no texture work and no extra draw call, and it
 // follows a moving mask exactly.
 //
-// A renderable takes part by calling ApplySpriteMasks on its world-space triangles before it hands
-// them to the DrawList:
-//
-//     std::vector<Vertex> v{...}; std::vector<int> i{...};
-//     ApplySpriteMasks(maskInteraction, v, i);
-//     list.Triangles(texture, v, i);
+// Which renderables take part: those whose object carries a SpriteMaskInteraction. The renderer
+// draws each renderable through DrawMasked, which hands it a DrawList that cuts its triangles
+// before they reach the real one; a renderable of its own may also call ApplySpriteMasks.
 
 #include <utility>
 #include <vector>
@@ -67,12 +64,44 @@ struct EnumNames<SpriteMask::Shape> {
 };
 
 /// Cuts world-space triangles to the enabled masks: inside their union, or outside all of them.
-/// With None, or (for VisibleInsideMask) no mask at all, the triangles are left as they are /
-/// all removed respectively.
+/// None leaves them as they are; inside with no mask enabled leaves nothing.
 void ApplySpriteMasks(MaskInteraction interaction, std::vector<Vertex>& vertices, std::vector<int>& indices);
 
 /// The same against explicit convex outlines (counter-clockwise, world units).
 void ClipToOutlines(MaskInteraction interaction, const std::vector<std::vector<Vec2>>& outlines,
                     std::vector<Vertex>& vertices, std::vector<int>& indices);
+
+/// How the renderables of its object meet the sprite masks.
+class SpriteMaskInteraction : public Component {
+public:
+    MaskInteraction interaction = MaskInteraction::VisibleInsideMask;
+    static void Describe(Fields<SpriteMaskInteraction>& f) {
+        f.Optional("interaction", &SpriteMaskInteraction::interaction);
+    }
+};
+
+/// The interaction of a renderable: its object's SpriteMaskInteraction, else None.
+MaskInteraction MaskInteractionOf(const Renderable& renderable);
+
+/// A DrawList that cuts every triangle to the masks before passing it on.
+class MaskedDrawList final : public DrawList {
+public:
+    MaskedDrawList(DrawList& inner, MaskInteraction interaction);
+    void Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                   Blend blend = Blend::Alpha) override;
+    void PushClip(const Rect& rect) override { inner_.PushClip(rect); }
+    void PopClip() override { inner_.PopClip(); }
+    float PixelsPerUnit() const override { return inner_.PixelsPerUnit(); }
+
+private:
+    DrawList& inner_;
+    MaskInteraction interaction_;
+    std::vector<std::vector<Vec2>> outlines_;  // taken once per renderable
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+/// Draws `renderable` into `list`, through the masks when it meets them.
+void DrawMasked(Renderable& renderable, DrawList& list);
 
 }  // namespace engine
