@@ -58,6 +58,21 @@ TEST_F(Physics2DTest, ADynamicBoxFallsAndRestsOnTheFloor) {
     EXPECT_TRUE(body.IsSleeping());
 }
 
+TEST_F(Physics2DTest, AConcavePolygonHoldsABallInItsNotch) {
+    Object& cup = World().Create("Cup");
+    cup.SetPosition({0, -3, 0});
+    // A U: floor from y 0 to 0.5, arms up to 3, the notch 2 wide.
+    cup.AddComponent<PolygonCollider2D>().SetPath(
+        {{-2, 0}, {2, 0}, {2, 3}, {1, 3}, {1, 0.5f}, {-1, 0.5f}, {-1, 3}, {-2, 3}});
+    Object& ball = World().Create("Ball");
+    ball.SetPosition({0, 2, 0});
+    ball.AddComponent<CircleCollider2D>().SetRadius(0.4f);
+    ball.AddComponent<Rigidbody2D>();
+    Seconds(3);
+    EXPECT_NEAR(ball.Position().y, -3 + 0.5f + 0.4f, 0.05f);  // on the notch's floor, not the hull's top
+    EXPECT_NEAR(ball.Position().x, 0.0f, 0.05f);
+}
+
 TEST_F(Physics2DTest, ABodyAddedAtRunTimeTakesOverTheCollidersThere) {
     Object& crate = Box("Crate", {0, 0}, {1, 1});
     Seconds(0.5f);
