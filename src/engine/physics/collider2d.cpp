@@ -69,7 +69,7 @@ Rect Collider2D::Bounds() const {
         return {p.x, p.y, 0, 0};
     }
     state_->world->SyncTransforms();
-    b2AABB box;
+    b2AABB box{};
     bool first = true;
     for (const b2Fixture* f : state_->fixtures) {
         for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
@@ -80,6 +80,10 @@ Rect Collider2D::Bounds() const {
             else
                 box.Combine(a);
         }
+    }
+    if (first) {
+        Vec3 p = GetObject().Position();
+        return {p.x, p.y, 0, 0};
     }
     return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
             box.upperBound.y - box.lowerBound.y};

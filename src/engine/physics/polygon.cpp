@@ -92,6 +92,7 @@ std::vector<std::vector<Vec2>> ConvexDecompose(const std::vector<Vec2>& path) {
     for (std::size_t i = 0; i < p.size(); ++i) ring[i] = static_cast<int>(i);
     while (ring.size() > 3) {
         std::size_t n = ring.size();
+        if (n < 3) break;
         std::size_t ear = n;
         for (std::size_t i = 0; i < n && ear == n; ++i) {
             int a = ring[(i + n - 1) % n], b = ring[i], c = ring[(i + 1) % n];
