@@ -65,8 +65,9 @@ public:
         Handler h;
         h.key.id = ++nextId_;
         h.call = std::move(f);
+        Connection c{h.key.id};
         Mutable().push_back(std::move(h));
-        return Connection{h.key.id};
+        return c;
     }
 
     void Remove(Connection c) {
