@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/input/fingers.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/polygon.h"
 #include "engine/physics/rigidbody2d.h"
@@ -23,6 +24,8 @@ void DestructibleSprite::Describe(Fields<DestructibleSprite>& f) {
     f.Optional("colliderFit", &DestructibleSprite::colliderFit);
     f.Optional("colliderCell", &DestructibleSprite::colliderCell);
     f.Optional("minPieceAlpha", &DestructibleSprite::minPieceAlpha);
+    f.Optional("followFingers", &DestructibleSprite::followFingers);
+    f.Optional("camera", &DestructibleSprite::camera);
 }
 
 void DestructibleSprite::SetPicture(const std::uint32_t* rgba, int width, int height) {
@@ -365,6 +368,42 @@ void DestructibleSprite::Draw(DrawList& list) {
                             corner(-half.x, -half.y, 0, 1)};
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     list.Triangles(texture_.get(), quad, kQuad);
+}
+
+void DestructibleSprite::OnEnable() {
+    Renderable::OnEnable();
+    if (!followFingers) return;
+    Fingers::FingerDown().Add(this, &DestructibleSprite::FingerDown);
+    Fingers::FingerUpdate().Add(this, &DestructibleSprite::FingerUpdate);
+    Fingers::FingerUp().Add(this, &DestructibleSprite::FingerUp);
+}
+
+void DestructibleSprite::OnDisable() {
+    Fingers::FingerDown().Remove(this, &DestructibleSprite::FingerDown);
+    Fingers::FingerUpdate().Remove(this, &DestructibleSprite::FingerUpdate);
+    Fingers::FingerUp().Remove(this, &DestructibleSprite::FingerUp);
+    finger_ = -1;
+    EndStroke();
+    Renderable::OnDisable();
+}
+
+void DestructibleSprite::FingerDown(const Finger& finger) {
+    if (finger_ >= 0 || finger.startedOverGui || !HasPicture()) return;
+    finger_ = finger.index;
+    Vec3 at = finger.GetWorldPosition(camera.TryGet());
+    BeginStroke({at.x, at.y});
+}
+
+void DestructibleSprite::FingerUpdate(const Finger& finger) {
+    if (finger.index != finger_ || finger.up) return;
+    Vec3 at = finger.GetWorldPosition(camera.TryGet());
+    MoveStroke({at.x, at.y});
+}
+
+void DestructibleSprite::FingerUp(const Finger& finger) {
+    if (finger.index != finger_) return;
+    finger_ = -1;
+    EndStroke();
 }
 
 }  // namespace engine

@@ -23,7 +23,9 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/input/finger.h"
 #include "engine/mask/brush.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw.h"
 
 namespace engine {
@@ -42,6 +44,9 @@ public:
     /// grid, in pixels (coarser for big pictures: at most 64 cells across).
     int colliderCell = 4;
     int minPieceAlpha = 24;
+    /// Cut with the fingers while enabled, as a scratch mask rubs; off for a sprite only code cuts.
+    bool followFingers = false;
+    Ref<Camera> camera;
 
     static void Describe(Fields<DestructibleSprite>& f);
 
@@ -71,10 +76,15 @@ public:
     /// This sprite fell apart: the list holds this sprite (first) and the new pieces.
     Event<const std::vector<Ref<DestructibleSprite>>&> onSplitEnd;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
     void Draw(DrawList& list) override;
 
 private:
+    void FingerDown(const Finger& finger);
+    void FingerUpdate(const Finger& finger);
+    void FingerUp(const Finger& finger);
     bool Cut(const BrushStroke& stroke);
     void Split();
     void FitCollider();
@@ -88,6 +98,7 @@ private:
     PixelRect dirty_;
     bool cutSinceLate_ = false;
     bool stroking_ = false;
+    int finger_ = -1;  // the finger stroking, if one is
     Vec2 last_{0};
 };
 

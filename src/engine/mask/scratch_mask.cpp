@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/input/fingers.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ void ScratchMask::Describe(Fields<ScratchMask>& f) {
     f.Optional("mode", &ScratchMask::mode);
     f.Optional("size", &ScratchMask::size);
     f.Optional("color", &ScratchMask::color);
+    f.Optional("followFingers", &ScratchMask::followFingers);
+    f.Optional("camera", &ScratchMask::camera);
     f.Method("Initialize", &ScratchMask::Initialize);
     f.Method("Clear", &ScratchMask::Clear);
     f.Method("Fill", &ScratchMask::Fill);
@@ -138,6 +141,42 @@ void ScratchMask::Draw(DrawList& list) {
                             corner(-half.x, -half.y, 0, 1)};
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     list.Triangles(texture_.get(), quad, kQuad);
+}
+
+void ScratchMask::OnEnable() {
+    Renderable::OnEnable();
+    if (!followFingers) return;
+    Fingers::FingerDown().Add(this, &ScratchMask::FingerDown);
+    Fingers::FingerUpdate().Add(this, &ScratchMask::FingerUpdate);
+    Fingers::FingerUp().Add(this, &ScratchMask::FingerUp);
+}
+
+void ScratchMask::OnDisable() {
+    Fingers::FingerDown().Remove(this, &ScratchMask::FingerDown);
+    Fingers::FingerUpdate().Remove(this, &ScratchMask::FingerUpdate);
+    Fingers::FingerUp().Remove(this, &ScratchMask::FingerUp);
+    finger_ = -1;
+    EndStroke();
+    Renderable::OnDisable();
+}
+
+void ScratchMask::FingerDown(const Finger& finger) {
+    if (finger_ >= 0 || finger.startedOverGui || !Initialized()) return;
+    finger_ = finger.index;
+    Vec3 at = finger.GetWorldPosition(camera.TryGet());
+    BeginStroke({at.x, at.y});
+}
+
+void ScratchMask::FingerUpdate(const Finger& finger) {
+    if (finger.index != finger_ || finger.up) return;
+    Vec3 at = finger.GetWorldPosition(camera.TryGet());
+    MoveStroke({at.x, at.y});
+}
+
+void ScratchMask::FingerUp(const Finger& finger) {
+    if (finger.index != finger_) return;
+    finger_ = -1;
+    EndStroke();
 }
 
 }  // namespace engine

@@ -8,8 +8,8 @@
 //     mask.Initialize();
 //     mask.BeginStroke(world); mask.MoveStroke(world2); mask.EndStroke();
 //
-// Strokes come in world units. Between two calls the brush sweeps the whole segment, so a fast
-// finger leaves no gaps. The picture spans `size` world units centred on the object's position
+// Strokes come from the fingers (while enabled) or from code, in world units. Between two calls the brush sweeps the
+// whole segment, so a fast finger leaves no gaps. The picture spans `size` world units centred on the object's position
 // (scaled and rotated with it); pixels with alpha >= kOpaqueAlpha are what progress counts.
 
 #include <cstdint>
@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/input/finger.h"
 #include "engine/mask/scratch_surface.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw.h"
 
 namespace engine {
@@ -39,6 +41,11 @@ public:
     /// World size of the picture; zero takes its pixel size at 100 pixels a unit.
     Vec2 size{0};
     Color color{};
+    /// Rub with the fingers while enabled: the first finger that comes down off the screen's
+    /// controls strokes until it lifts. Off for a mask that only code strokes.
+    bool followFingers = true;
+    /// The camera that fingers are read through; the main one when empty.
+    Ref<Camera> camera;
 
     static void Describe(Fields<ScratchMask>& f);
 
@@ -75,10 +82,15 @@ public:
     /// Raised when a new texture is ready (Initialize, Recreate).
     Event<> onTextureReady;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
     void Draw(DrawList& list) override;
 
 private:
+    void FingerDown(const Finger& finger);
+    void FingerUpdate(const Finger& finger);
+    void FingerUp(const Finger& finger);
     void Upload();
     void StampTo(Vec2 world);
     BrushStroke MakeStroke(Vec2 fromPixel, Vec2 toPixel) const;
@@ -88,6 +100,7 @@ private:
     ScratchSurface surface_;
     std::shared_ptr<Texture> texture_;
     bool stroking_ = false;
+    int finger_ = -1;  // the finger stroking, if one is
     Vec2 last_{0};
 };
 

@@ -1,6 +1,7 @@
 #include "engine/physics/collider2d.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/polygon.h"
 #include "engine/physics/world2d.h"
@@ -51,6 +52,16 @@ bool Collider2D::OverlapPoint(Vec2 world) const {
     for (const b2Fixture* f : state_->fixtures)
         if (f->TestPoint({world.x, world.y})) return true;
     return false;
+}
+
+bool Collider2D::HitBy(const Ray& ray, float& distance) const {
+    if (!state_ || std::fabs(ray.direction.z) < 1e-9f) return false;
+    float t = (GetObject().Position().z - ray.origin.z) / ray.direction.z;
+    if (t < 0) return false;
+    Vec3 p = ray.origin + ray.direction * t;
+    if (!OverlapPoint({p.x, p.y})) return false;
+    distance = t * glm::length(ray.direction);
+    return true;
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {

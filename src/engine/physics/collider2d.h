@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/selectable.h"
 #include "engine/physics/physics2d.h"
 #include "engine/scene/component.h"
 
@@ -27,7 +28,7 @@ struct ShapeOutline2D {
     float radius = 0;          // circle
 };
 
-class Collider2D : public Component {
+class Collider2D : public Component, public HitShape {
 public:
     static void Describe(Fields<Collider2D>& f);
 
@@ -45,6 +46,8 @@ public:
     Rigidbody2D* AttachedRigidbody() const;
     /// Whether the world point lies inside the shape (edges contain nothing).
     bool OverlapPoint(Vec2 world) const;
+    /// A finger's ray meets the shape where it crosses the object's plane (selectables use it).
+    bool HitBy(const Ray& ray, float& distance) const override;
     /// Whether the two shapes touch or overlap where they stand now.
     bool IsTouching(const Collider2D& other) const;
     /// World bounds; empty (zero size at the object) when not simulated.

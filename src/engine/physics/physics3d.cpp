@@ -114,6 +114,13 @@ void Collider3D::OnDisable() {
 
 const std::vector<Collider3D*>& Collider3D::Enabled() { return EnabledColliders(); }
 
+bool Collider3D::HitBy(const Ray& ray, float& distance) const {
+    RaycastHit hit;
+    if (!IsActiveAndEnabled() || !Raycast(ray, kInfiniteDistance, hit)) return false;
+    distance = hit.distance;
+    return true;
+}
+
 bool Collider3D::Overlaps(const Collider3D& other) const {
     auto* sa = dynamic_cast<const SphereCollider*>(this);
     auto* sb = dynamic_cast<const SphereCollider*>(&other);

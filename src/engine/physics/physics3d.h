@@ -13,6 +13,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/input/selectable.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
@@ -36,7 +37,7 @@ public:
     virtual void OnTriggerExit(Collider3D& other) {}
 };
 
-class Collider3D : public Component {
+class Collider3D : public Component, public HitShape {
 public:
     bool isTrigger = false;
     /// Centre of the shape in local units.
@@ -50,6 +51,8 @@ public:
     /// The nearest point where the ray enters the shape within `maxDistance` (a ray starting
     /// inside hits at distance 0).
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
+    /// Selectables ask through this: the ray's entry into the shape.
+    bool HitBy(const Ray& ray, float& distance) const override;
     /// Whether the two shapes overlap where they stand now.
     bool Overlaps(const Collider3D& other) const;
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/fingers.h"
+#include "engine/input/pointer_events.h"
+#include "engine/input/selectable.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/joint2d.h"
 #include "engine/physics/physics2d.h"
@@ -140,6 +143,27 @@ TEST_F(Physics2DTest, CollidersFollowTheirObjectsForQueries) {
     EXPECT_TRUE(slot.GetComponent<Collider2D>()->OverlapPoint({6.4f, 0}));
     Rect b = slot.GetComponent<Collider2D>()->Bounds();
     EXPECT_NEAR(b.width, 3.0f, 0.05f);
+}
+
+TEST_F(Physics2DTest, SelectablesArePickedByTheirColliderShape) {
+    Object& eye = World().Create("Camera");
+    eye.SetPosition({0, 0, -5});
+    eye.AddComponent<Camera>().FitTo(540, 960);  // 0.02 units a pixel, origin at (270, 480)
+    Fingers::Attach();
+    Object& plank = Box("Plank", {0, 0}, {4, 0.5f});
+    auto& pick = plank.AddComponent<Selectable>();  // its own shape is a unit box
+    pick.deselectOnUp = true;
+    using Type = PointerEvent::Type;
+    auto tap = [&](Vec2 at) {
+        PointerQueue::Push(PointerEvent{Type::Down, 1, at});
+        Step();
+        bool picked = pick.IsSelected();
+        PointerQueue::Push(PointerEvent{Type::Up, 1, at});
+        Step();
+        return picked;
+    };
+    EXPECT_TRUE(tap({270 + 90, 480}));   // 1.8 units out: on the plank, off the unit box
+    EXPECT_FALSE(tap({270, 480 + 20}));  // 0.4 up: on the unit box, off the plank
 }
 
 TEST_F(Physics2DTest, CircleCastsFindTheFirstColliderTheDiscTouches) {
