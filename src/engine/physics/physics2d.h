@@ -9,7 +9,8 @@
 // origin.
 //
 // A component gets contact callbacks by also deriving from ContactHandler2D; they arrive after the
-// step, for the colliders of its object and of the colliders attached to its object's body.
+// step, for the colliders of its object and of the colliders attached to its object's body. A pair
+// needs a body on one side: a dynamic one for collisions, a dynamic or kinematic one for triggers.
 
 #include <cstdint>
 #include <limits>

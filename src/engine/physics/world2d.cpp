@@ -205,6 +205,14 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
 void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
     detail::ColliderState* s = c.state_;
     if (!s) return;
+    for (auto it = sensed_.begin(); it != sensed_.end();) {
+        if (it->first.first != &c && it->first.second != &c) {
+            ++it;
+            continue;
+        }
+        events_.push_back({false, it->second.first, it->second.second, true, {}, Vec2(0)});
+        it = sensed_.erase(it);
+    }
     Detach(*s);
     std::erase(colliders_, s);
     c.state_ = nullptr;
@@ -401,6 +409,7 @@ void PhysicsWorld2D::Step(float dt) {
         if (std::fabs(e.z - degrees) > 1e-4f) o.SetEulerAngles({e.x, e.y, degrees});
         b->syncedVersion = o.TransformVersion();
     }
+    SenseKinematicTriggers();
     DispatchContacts();
     // Stay, for every pair still touching that did not begin in this step.
     std::vector<Pair> staying;
@@ -413,6 +422,50 @@ void PhysicsWorld2D::Step(float dt) {
 }
 
 // ---- contacts ---------------------------------------------------------------------------------
+
+void PhysicsWorld2D::SenseKinematicTriggers() {
+    // Box2D makes no contacts between bodies of which neither is dynamic. A kinematic body (a
+    // dragged object) still senses the triggers it passes through, and they sense it.
+    using Key = std::pair<const Collider2D*, const Collider2D*>;
+    std::map<Key, std::pair<Ref<Collider2D>, Ref<Collider2D>>> now;
+    for (auto* b : bodies_) {
+        if (b->body->GetType() != b2_kinematicBody) continue;
+        for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) {
+            struct Callback : b2QueryCallback {
+                b2Fixture* self;
+                std::vector<b2Fixture*> found;
+                bool ReportFixture(b2Fixture* g) override {
+                    if (g->GetBody() != self->GetBody() && g->GetBody()->GetType() != b2_dynamicBody &&
+                        (self->IsSensor() || g->IsSensor()))
+                        found.push_back(g);
+                    return true;
+                }
+            } cb;
+            cb.self = f;
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                b2AABB box;
+                f->GetShape()->ComputeAABB(&box, b->body->GetTransform(), child);
+                world_.QueryAABB(&cb, box);
+            }
+            for (b2Fixture* g : cb.found) {
+                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
+                                   g->GetBody()->GetTransform()))
+                    continue;
+                Collider2D* a = ColliderOf(f);
+                Collider2D* c = ColliderOf(g);
+                if (!a || !c || a == c) continue;
+                Key key = a < c ? Key{a, c} : Key{c, a};
+                now.try_emplace(key, Ref<Collider2D>(const_cast<Collider2D*>(key.first)),
+                                Ref<Collider2D>(const_cast<Collider2D*>(key.second)));
+            }
+        }
+    }
+    for (auto& [key, refs] : now)
+        if (!sensed_.count(key)) events_.push_back({true, refs.first, refs.second, true, {}, Vec2(0)});
+    for (auto& [key, refs] : sensed_)
+        if (!now.count(key)) events_.push_back({false, refs.first, refs.second, true, {}, Vec2(0)});
+    sensed_ = std::move(now);
+}
 
 void PhysicsWorld2D::BeginContact(b2Contact* contact) {
     Collider2D* a = ColliderOf(contact->GetFixtureA());

@@ -101,6 +101,7 @@ private:
     void ReattachUnder(Object& root);
     Mat4 PoseInBody(const detail::ColliderState& s) const;
     void DispatchContacts();
+    void SenseKinematicTriggers();
 
     struct ContactEvent {
         bool begin = true;
@@ -126,6 +127,8 @@ private:
     std::vector<ContactEvent> events_;
     std::vector<b2Body*> orphanAnchors_;  // world anchors of joints that a body took with it
     std::map<std::pair<const Collider2D*, const Collider2D*>, Pair> pairs_;
+    // Trigger overlaps between bodies that are neither dynamic, which Box2D does not report.
+    std::map<std::pair<const Collider2D*, const Collider2D*>, std::pair<Ref<Collider2D>, Ref<Collider2D>>> sensed_;
     std::uint64_t serial_ = 0;
     std::uint64_t steps_ = 0;
     bool hitTriggers_ = true;

@@ -204,6 +204,29 @@ TEST_F(Physics2DTest, TriggersAndCollisionsEnterAndExitOnce) {
     EXPECT_EQ(floorCount.collisionExit, 1);  // a collider that goes ends its contacts
 }
 
+TEST_F(Physics2DTest, AKinematicBodyMovedByItsObjectSensesTriggers) {
+    Object& zone = Box("Zone", {0, 0}, {1, 1});
+    zone.GetComponent<Collider2D>()->SetIsTrigger(true);
+    auto& zoneCount = zone.AddComponent<Counter>();
+    Object& item = Box("Item", {-3, 0}, {0.5f, 0.5f});
+    item.AddComponent<Rigidbody2D>().SetBodyType(BodyType2D::Kinematic);
+    auto& itemCount = item.AddComponent<Counter>();
+    for (int i = 0; i <= 60; ++i) {
+        item.SetPosition({-3 + i * 0.1f, 0, 0});  // dragged across
+        Step();
+    }
+    EXPECT_EQ(zoneCount.triggerEnter, 1);
+    EXPECT_EQ(zoneCount.triggerExit, 1);
+    EXPECT_EQ(itemCount.triggerEnter, 1);
+    EXPECT_EQ(itemCount.triggerExit, 1);
+    item.SetPosition({0, 0, 0});
+    Step(2);
+    EXPECT_EQ(zoneCount.triggerEnter, 2);
+    World().Destroy(&item);
+    Step();
+    EXPECT_EQ(zoneCount.triggerExit, 2);
+}
+
 TEST_F(Physics2DTest, TouchingIsTheOverlapOfTheShapesWhereTheyStand) {
     Object& a = Box("A", {0, 0}, {1, 1});
     Object& b = Box("B", {0.9f, 0}, {1, 1});
