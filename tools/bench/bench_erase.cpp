@@ -28,9 +28,10 @@ constexpr float kStepPixels = 16;
 // The picture: opaque stripes with transparent gaps, so progress has something to skip.
 std::vector<std::uint32_t> Picture(int size) {
     std::vector<std::uint32_t> p(static_cast<std::size_t>(size) * size);
+    const engine::Pixel coral = engine::PackPixel(0xF0, 0x78, 0x5A, 0xFF);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            p[static_cast<std::size_t>(y) * size + x] = ((x / 32 + y / 32) % 5 == 0) ? 0x00000000u : 0xF0785AFFu;
+            p[static_cast<std::size_t>(y) * size + x] = ((x / 32 + y / 32) % 5 == 0) ? 0u : coral;
     return p;
 }
 

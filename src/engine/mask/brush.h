@@ -12,17 +12,24 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/math.h"
+#include "engine/render/draw.h"
 
 namespace engine {
 
 /// Pixels with alpha at or above this count as opaque: progress and alpha counts are over them.
 inline constexpr std::uint8_t kOpaqueAlpha = 128;
 
-/// Pixels are RGBA with straight alpha, packed as 0xRRGGBBAA (as Color::Rgba reads them).
-inline std::uint8_t AlphaOf(std::uint32_t rgba) { return static_cast<std::uint8_t>(rgba & 0xffu); }
-inline std::uint32_t WithAlpha(std::uint32_t rgba, std::uint8_t alpha) { return (rgba & 0xffffff00u) | alpha; }
+/// The pixel with its alpha replaced (see Pixel in draw.h for the layout).
+inline Pixel WithAlpha(Pixel p, std::uint8_t alpha) {
+    std::uint8_t bytes[4];
+    std::memcpy(bytes, &p, 4);
+    bytes[3] = alpha;
+    std::memcpy(&p, bytes, 4);
+    return p;
+}
 
 /// A disc swept from `from` to `to`.
 struct BrushStroke {

@@ -50,7 +50,7 @@ public:
 
     static void Describe(Fields<DestructibleSprite>& f);
 
-    /// Uses these pixels (0xRRGGBBAA, rows top to bottom) from now on; builds texture and collider.
+    /// Uses these pixels (Pixel words of draw.h, rows top to bottom) from now on; builds texture and collider.
     void SetPicture(const std::uint32_t* rgba, int width, int height);
     bool HasPicture() const { return width_ > 0 && height_ > 0; }
 

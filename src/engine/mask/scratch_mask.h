@@ -49,7 +49,7 @@ public:
 
     static void Describe(Fields<ScratchMask>& f);
 
-    /// Uses these pixels (0xRRGGBBAA, rows top to bottom) as the picture from the next Initialize.
+    /// Uses these pixels (Pixel words of draw.h, rows top to bottom) as the picture from the next Initialize.
     void SetPicture(const std::uint32_t* rgba, int width, int height);
     /// Builds the mask over the picture, everything whole, and its texture. Strokes before it
     /// are ignored. Raises onTextureReady.

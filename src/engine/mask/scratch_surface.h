@@ -19,7 +19,7 @@ class ScratchSurface {
 public:
     static constexpr int kTile = 64;
 
-    /// Takes a copy of the picture (RGBA 0xRRGGBBAA, rows top to bottom); everything is kept.
+    /// Takes a copy of the picture (Pixel words of draw.h, rows top to bottom); everything is kept.
     void Reset(const std::uint32_t* rgba, int width, int height);
     bool Valid() const { return width_ > 0 && height_ > 0; }
     int Width() const { return width_; }

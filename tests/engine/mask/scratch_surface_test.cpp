@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-constexpr std::uint32_t kInk = 0x2E2440FFu;
+const Pixel kInk = PackPixel(0x2E, 0x24, 0x40, 0xFF);
 
 // A square picture with a transparent square hole in the middle.
 std::vector<std::uint32_t> Holed(int size, int hole) {
