@@ -45,12 +45,12 @@ struct BrushStroke {
 };
 
 /// Pixel rectangle [x0, x1) x [y0, y1); empty when x0 >= x1 or y0 >= y1.
-struct PixelRect {
+struct PixelBounds {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool Empty() const { return x0 >= x1 || y0 >= y1; }
     int Width() const { return x1 - x0; }
     int Height() const { return y1 - y0; }
-    PixelRect Union(const PixelRect& o) const {
+    PixelBounds Union(const PixelBounds& o) const {
         if (Empty()) return o;
         if (o.Empty()) return *this;
         return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
@@ -109,7 +109,7 @@ inline float SegmentDistance2(Vec2 p, Vec2 a, Vec2 d, float invLength2) {
 /// Calls `pixel(x, y, coverage)` for every pixel of a `width` x `height` picture that the stroke
 /// touches, coverage in (0, 1], row by row. Returns the rectangle it visited.
 template <class F>
-PixelRect RasterizeStroke(const BrushStroke& s, int width, int height, F&& pixel) {
+PixelBounds RasterizeStroke(const BrushStroke& s, int width, int height, F&& pixel) {
     // Brush space: pixel coordinates times the pixel's relative size, so the disc is round.
     float kx = s.scale.x, ky = s.scale.y;
     if (kx <= 0 || ky <= 0) return {};
@@ -126,7 +126,7 @@ PixelRect RasterizeStroke(const BrushStroke& s, int width, int height, F&& pixel
     float minY = std::min(a.y, b.y) - outer, maxY = std::max(a.y, b.y) + outer;
     int y0 = std::max(0, static_cast<int>(std::floor(minY / ky - 0.5f)));
     int y1 = std::min(height, static_cast<int>(std::ceil(maxY / ky + 0.5f)));
-    PixelRect visited{width, height, 0, 0};
+    PixelBounds visited{width, height, 0, 0};
     for (int y = y0; y < y1; ++y) {
         float cy = (y + 0.5f) * ky;
         float lo, hi;
@@ -149,7 +149,7 @@ PixelRect RasterizeStroke(const BrushStroke& s, int width, int height, F&& pixel
             visited.y1 = std::max(visited.y1, y + 1);
         }
     }
-    return visited.Empty() ? PixelRect{} : visited;
+    return visited.Empty() ? PixelBounds{} : visited;
 }
 
 }  // namespace engine

@@ -81,7 +81,7 @@ void DestructibleSprite::MoveStroke(Vec2 world) {
 
 bool DestructibleSprite::Cut(const BrushStroke& stroke) {
     int removed = 0;
-    PixelRect touched = RasterizeStroke(stroke, width_, height_, [&](int x, int y, float) {
+    PixelBounds touched = RasterizeStroke(stroke, width_, height_, [&](int x, int y, float) {
         std::uint32_t& p = pixels_[static_cast<std::size_t>(y) * width_ + x];
         if (!AlphaOf(p)) return;
         removed += Opaque(p);
@@ -109,7 +109,7 @@ void DestructibleSprite::Split() {
     // Label the parts connected by edges, scanning runs with an explicit stack.
     std::vector<int> labels(pixels_.size(), 0);
     std::vector<int> counts{0};
-    std::vector<PixelRect> boxes{{}};
+    std::vector<PixelBounds> boxes{{}};
     std::vector<int> stack;
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
@@ -117,7 +117,7 @@ void DestructibleSprite::Split() {
             if (labels[i] || !Opaque(pixels_[i])) continue;
             int label = static_cast<int>(counts.size());
             int count = 0;
-            PixelRect box{x, y, x + 1, y + 1};
+            PixelBounds box{x, y, x + 1, y + 1};
             labels[i] = label;
             stack.push_back(static_cast<int>(i));
             while (!stack.empty()) {
@@ -163,9 +163,9 @@ void DestructibleSprite::Split() {
         if (l == keep) continue;
         if (counts[l] >= minPieceAlpha) pieces.push_back(&MakePiece(labels, l, boxes[l]));
         // Its pixels leave this sprite either way.
-        const PixelRect& b = boxes[l];
-        PixelRect wide{std::max(0, b.x0 - 1), std::max(0, b.y0 - 1), std::min(width_, b.x1 + 1),
-                       std::min(height_, b.y1 + 1)};
+        const PixelBounds& b = boxes[l];
+        PixelBounds wide{std::max(0, b.x0 - 1), std::max(0, b.y0 - 1), std::min(width_, b.x1 + 1),
+                         std::min(height_, b.y1 + 1)};
         for (int y = wide.y0; y < wide.y1; ++y)
             for (int x = wide.x0; x < wide.x1; ++x) {
                 std::size_t i = static_cast<std::size_t>(y) * width_ + x;
@@ -177,9 +177,9 @@ void DestructibleSprite::Split() {
     if (pieces.size() > 1) onSplitEnd.Invoke(pieces);
 }
 
-DestructibleSprite& DestructibleSprite::MakePiece(const std::vector<int>& labels, int label, const PixelRect& box) {
-    PixelRect b{std::max(0, box.x0 - 1), std::max(0, box.y0 - 1), std::min(width_, box.x1 + 1),
-                std::min(height_, box.y1 + 1)};
+DestructibleSprite& DestructibleSprite::MakePiece(const std::vector<int>& labels, int label, const PixelBounds& box) {
+    PixelBounds b{std::max(0, box.x0 - 1), std::max(0, box.y0 - 1), std::min(width_, box.x1 + 1),
+                  std::min(height_, box.y1 + 1)};
     std::vector<std::uint32_t> crop(static_cast<std::size_t>(b.Width()) * b.Height(), 0);
     for (int y = b.y0; y < b.y1; ++y)
         for (int x = b.x0; x < b.x1; ++x) {
@@ -221,7 +221,7 @@ DestructibleSprite& DestructibleSprite::MakePiece(const std::vector<int>& labels
 
 // ---- collider and texture -----------------------------------------------------------------------
 
-std::vector<PixelRect> FitBoxes(const std::vector<std::uint32_t>& rgba, int width, int height, int cell) {
+std::vector<PixelBounds> FitBoxes(const std::vector<std::uint32_t>& rgba, int width, int height, int cell) {
     cell = std::max(1, cell);
     int cols = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
     std::vector<char> solid(static_cast<std::size_t>(cols) * rows, 0);
@@ -234,8 +234,8 @@ std::vector<PixelRect> FitBoxes(const std::vector<std::uint32_t>& rgba, int widt
             solid[static_cast<std::size_t>(r) * cols + c] = opaque * 2 >= (x1 - x0) * (y1 - y0);
         }
     // Runs per row, each extending the open box above when it spans the same cells.
-    std::vector<PixelRect> boxes;  // in cells while building
-    std::vector<int> open;         // boxes ending at the previous row
+    std::vector<PixelBounds> boxes;  // in cells while building
+    std::vector<int> open;           // boxes ending at the previous row
     for (int r = 0; r < rows; ++r) {
         std::vector<int> next;
         for (int c = 0; c < cols;) {
@@ -342,7 +342,7 @@ void DestructibleSprite::FitCollider() {
     }
     int cell = std::max({1, colliderCell, (std::max(width_, height_) + 63) / 64});
     std::vector<Rect> rects;
-    for (const PixelRect& b : FitBoxes(pixels_, width_, height_, cell))
+    for (const PixelBounds& b : FitBoxes(pixels_, width_, height_, cell))
         rects.push_back(
             {(b.x0 - width_ * 0.5f) * k.x, (height_ * 0.5f - b.y1) * k.y, b.Width() * k.x, b.Height() * k.y});
     collider->SetBoxes(rects);

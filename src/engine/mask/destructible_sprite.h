@@ -88,14 +88,14 @@ private:
     bool Cut(const BrushStroke& stroke);
     void Split();
     void FitCollider();
-    DestructibleSprite& MakePiece(const std::vector<int>& labels, int label, const PixelRect& box);
+    DestructibleSprite& MakePiece(const std::vector<int>& labels, int label, const PixelBounds& box);
     void Upload();
 
     std::vector<std::uint32_t> pixels_;
     int width_ = 0, height_ = 0;
     int alphaCount_ = 0;
     std::shared_ptr<Texture> texture_;
-    PixelRect dirty_;
+    PixelBounds dirty_;
     bool cutSinceLate_ = false;
     bool stroking_ = false;
     int finger_ = -1;  // the finger stroking, if one is
@@ -112,7 +112,7 @@ struct EnumNames<DestructibleSprite::ColliderFit> {
 
 /// Boxes (in pixels) covering the opaque pixels of a picture on a grid of `cell` pixels: a cell is
 /// solid when at least half of it is opaque; solid runs of a row merge with the same run below.
-std::vector<PixelRect> FitBoxes(const std::vector<std::uint32_t>& rgba, int width, int height, int cell);
+std::vector<PixelBounds> FitBoxes(const std::vector<std::uint32_t>& rgba, int width, int height, int cell);
 
 /// The outer outline of each edge-connected part of the opaque pixels of at least `minPixels`,
 /// as pixel corners (x right, y down) in order round the part, one point per turn.

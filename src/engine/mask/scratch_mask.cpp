@@ -18,6 +18,7 @@ void ScratchMask::Describe(Fields<ScratchMask>& f) {
     f.Optional("color", &ScratchMask::color);
     f.Optional("followFingers", &ScratchMask::followFingers);
     f.Optional("camera", &ScratchMask::camera);
+    f.Optional("sprite", &ScratchMask::sprite);
     f.Method("Initialize", &ScratchMask::Initialize);
     f.Method("Clear", &ScratchMask::Clear);
     f.Method("Fill", &ScratchMask::Fill);
@@ -32,11 +33,40 @@ void ScratchMask::SetPicture(const std::uint32_t* rgba, int width, int height) {
     pending_.resize(n, 0);
 }
 
+SpriteRenderer* ScratchMask::Sprite() const {
+    if (auto* s = sprite.TryGet()) return s;
+    return GetComponent<SpriteRenderer>();
+}
+
+bool ScratchMask::TakeSpritePicture() {
+    SpriteRenderer* s = Sprite();
+    if (!s || !s->IsReady()) return false;
+    const Texture* t = s->CurrentTexture();
+    const std::vector<std::uint32_t>* pixels = t ? t->Pixels() : nullptr;
+    if (!pixels) return false;
+    SetPicture(pixels->data(), t->Width(), t->Height());
+    size = s->DrawnSize();
+    pivot_ = s->pivot;
+    flipX_ = s->flipX;
+    flipY_ = s->flipY;
+    throughSprite_ = true;
+    return true;
+}
+
 void ScratchMask::Initialize() {
-    if (pending_.empty()) {
+    waiting_ = false;
+    if (pending_.empty() && !TakeSpritePicture()) {
+        if (Sprite()) {
+            waiting_ = true;  // its picture is still loading
+            return;
+        }
         Log::Error("ScratchMask {}: no picture to mask", GetObject().Path());
         return;
     }
+    Build();
+}
+
+void ScratchMask::Build() {
     surface_.Reset(pending_.data(), pendingW_, pendingH_);
     stroking_ = false;
     Recreate();
@@ -57,6 +87,8 @@ void ScratchMask::Recreate() {
     surface_.Clear();
     surface_.Flush(nullptr);  // compose everything; the new texture takes it whole
     texture_ = CreateTexture(surface_.Width(), surface_.Height(), surface_.Shown());
+    if (throughSprite_)
+        if (SpriteRenderer* s = Sprite()) s->SetTexture(texture_, WorldSize());
     onTextureReady.Invoke();
 }
 
@@ -69,7 +101,10 @@ Vec2 ScratchMask::WorldToPixel(Vec2 world) const {
     Vec3 local = GetObject().InverseTransformPoint(Vec3(world, 0));
     Vec2 s = WorldSize();
     float w = static_cast<float>(surface_.Width()), h = static_cast<float>(surface_.Height());
-    return {(local.x / s.x + 0.5f) * w, (0.5f - local.y / s.y) * h};
+    float u = local.x / s.x + pivot_.x, v = 1 - (local.y / s.y + pivot_.y);
+    if (flipX_) u = 1 - u;
+    if (flipY_) v = 1 - v;
+    return {u * w, v * h};
 }
 
 BrushStroke ScratchMask::MakeStroke(Vec2 fromPixel, Vec2 toPixel) const {
@@ -119,17 +154,21 @@ void ScratchMask::StrokeSegment(Vec2 from, Vec2 to) {
 void ScratchMask::Upload() {
     if (!texture_) return;
     Texture* t = texture_.get();
-    surface_.Flush([t](const PixelRect& r, const std::uint32_t* pixels, int pitch) {
+    surface_.Flush([t](const PixelBounds& r, const std::uint32_t* pixels, int pitch) {
         t->UpdateRegion(r.x0, r.y0, r.Width(), r.Height(), pixels, pitch);
     });
 }
 
 void ScratchMask::LateUpdate() {
+    if (waiting_ && TakeSpritePicture()) {
+        waiting_ = false;
+        Build();
+    }
     if (surface_.Dirty()) Upload();
 }
 
 void ScratchMask::Draw(DrawList& list) {
-    if (!texture_) return;
+    if (!texture_ || throughSprite_) return;
     if (surface_.Dirty()) Upload();  // strokes after the late step still show this frame
     Vec2 half = WorldSize() * 0.5f;
     const Object& o = GetObject();

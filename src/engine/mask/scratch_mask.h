@@ -3,9 +3,13 @@
 // itself: the picture's pixels times the mask, composed on the CPU tile by tile and uploaded only
 // where the brush went. ScratchProgress beside it reports how much is gone.
 //
-//     auto& mask = object.AddComponent<ScratchMask>();
-//     mask.SetPicture(pixels, 430, 230);      // or `picture` in a template
-//     mask.Initialize();
+//     auto& mask = object.AddComponent<ScratchMask>();   // beside the object's SpriteRenderer
+//     mask.Initialize();                                 // or SetPicture(pixels, w, h) first
+//
+// Over a SpriteRenderer (the one of `sprite`, else of its object) the mask takes the sprite's
+// picture as it is drawn now (size, pivot and flips too) and hands the sprite the masked texture,
+// so the sprite goes on drawing it with its own sorting, colour and mask interaction. A picture
+// still loading is taken as soon as it is ready. Without a sprite the mask draws itself, centred.
 //     mask.BeginStroke(world); mask.MoveStroke(world2); mask.EndStroke();
 //
 // Strokes come from the fingers (while enabled) or from code, in world units. Between two calls the brush sweeps the
@@ -22,6 +26,7 @@
 #include "engine/mask/scratch_surface.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
@@ -46,6 +51,8 @@ public:
     bool followFingers = true;
     /// The camera that fingers are read through; the main one when empty.
     Ref<Camera> camera;
+    /// The sprite whose picture is masked; the object's own SpriteRenderer when empty.
+    Ref<SpriteRenderer> sprite;
 
     static void Describe(Fields<ScratchMask>& f);
 
@@ -61,6 +68,8 @@ public:
     /// A new texture with every pixel whole (raises onTextureReady).
     void Recreate();
     bool Initialized() const { return surface_.Valid(); }
+    /// Initialize was asked for and waits for the sprite's picture.
+    bool WaitingForPicture() const { return waiting_; }
 
     // ---- strokes, in world units
     void BeginStroke(Vec2 world);
@@ -94,12 +103,19 @@ private:
     void Upload();
     void StampTo(Vec2 world);
     BrushStroke MakeStroke(Vec2 fromPixel, Vec2 toPixel) const;
+    SpriteRenderer* Sprite() const;
+    bool TakeSpritePicture();
+    void Build();
 
     std::vector<std::uint32_t> pending_;
     int pendingW_ = 0, pendingH_ = 0;
     ScratchSurface surface_;
     std::shared_ptr<Texture> texture_;
     bool stroking_ = false;
+    bool waiting_ = false;
+    bool throughSprite_ = false;  // the sprite draws the masked texture
+    Vec2 pivot_{0.5f, 0.5f};
+    bool flipX_ = false, flipY_ = false;
     int finger_ = -1;  // the finger stroking, if one is
     Vec2 last_{0};
 };

@@ -19,7 +19,7 @@ void ScratchSurface::Reset(const std::uint32_t* rgba, int width, int height) {
     kept_.assign(n, 255);
     tilesX_ = (width_ + kTile - 1) / kTile;
     tilesY_ = (height_ + kTile - 1) / kTile;
-    dirty_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, PixelRect{});
+    dirty_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, PixelBounds{});
     dirtyCount_ = 0;
     opaque_ = 0;
     for (std::size_t i = 0; i < n; ++i) opaque_ += IsOpaque(i) ? 1 : 0;
@@ -75,7 +75,7 @@ void ScratchSurface::Fill() {
 void ScratchSurface::MarkDirty(int x0, int x1, int y) {
     int ty = y / kTile;
     for (int tx = x0 / kTile, end = (x1 - 1) / kTile; tx <= end; ++tx) {
-        PixelRect& d = dirty_[static_cast<std::size_t>(ty) * tilesX_ + tx];
+        PixelBounds& d = dirty_[static_cast<std::size_t>(ty) * tilesX_ + tx];
         if (d.Empty()) ++dirtyCount_;
         d = d.Union({std::max(x0, tx * kTile), y, std::min(x1, (tx + 1) * kTile), y + 1});
     }
@@ -89,7 +89,7 @@ void ScratchSurface::MarkAllDirty() {
     dirtyCount_ = static_cast<int>(dirty_.size());
 }
 
-void ScratchSurface::Compose(const PixelRect& r) {
+void ScratchSurface::Compose(const PixelBounds& r) {
     for (int y = r.y0; y < r.y1; ++y) {
         std::size_t row = static_cast<std::size_t>(y) * width_;
         for (int x = r.x0; x < r.x1; ++x) {
@@ -100,18 +100,18 @@ void ScratchSurface::Compose(const PixelRect& r) {
     }
 }
 
-void ScratchSurface::Flush(const std::function<void(const PixelRect&, const std::uint32_t*, int pitch)>& upload) {
+void ScratchSurface::Flush(const std::function<void(const PixelBounds&, const std::uint32_t*, int pitch)>& upload) {
     if (!dirtyCount_) return;
     for (int ty = 0; ty < tilesY_; ++ty) {
         for (int tx = 0; tx < tilesX_;) {
-            PixelRect* d = &dirty_[static_cast<std::size_t>(ty) * tilesX_ + tx];
+            PixelBounds* d = &dirty_[static_cast<std::size_t>(ty) * tilesX_ + tx];
             if (d->Empty()) {
                 ++tx;
                 continue;
             }
             // A run of changed tiles in this row goes up as one rectangle: the union of what
             // changed in each, so the cost stays with the brush, not the tiles.
-            PixelRect r;
+            PixelBounds r;
             while (tx < tilesX_ && !(d = &dirty_[static_cast<std::size_t>(ty) * tilesX_ + tx])->Empty()) {
                 r = r.Union(*d);
                 *d = {};

@@ -48,12 +48,12 @@ public:
     /// Brings the shown pixels up to date where they changed and hands each changed run of tiles
     /// (one rectangle per run of a tile row, as tight as the changes) to `upload` with a pointer
     /// into Shown() and its pitch.
-    void Flush(const std::function<void(const PixelRect&, const std::uint32_t*, int pitch)>& upload);
+    void Flush(const std::function<void(const PixelBounds&, const std::uint32_t*, int pitch)>& upload);
 
 private:
     void MarkDirty(int x0, int x1, int y);
     void MarkAllDirty();
-    void Compose(const PixelRect& r);
+    void Compose(const PixelBounds& r);
     bool IsOpaque(std::size_t i) const { return AlphaOf(source_[i]) >= kOpaqueAlpha; }
 
     int width_ = 0, height_ = 0;
@@ -61,7 +61,7 @@ private:
     std::vector<std::uint32_t> source_;
     std::vector<std::uint32_t> shown_;
     std::vector<std::uint8_t> kept_;
-    std::vector<PixelRect> dirty_;  // what changed in each tile since the last flush
+    std::vector<PixelBounds> dirty_;  // what changed in each tile since the last flush
     int dirtyCount_ = 0;
     int opaque_ = 0;
     int erased_ = 0;

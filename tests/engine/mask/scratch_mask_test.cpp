@@ -8,6 +8,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/mask/scratch_mask.h"
 #include "engine/mask/scratch_progress.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "support/engine_fixture.h"
 
@@ -108,6 +109,25 @@ TEST_F(ScratchMaskTest, FingersRubWhileTheMaskIsEnabledButNotFromTheControls) {
     mask.SetEnabled(false);
     stroke(470);
     EXPECT_FLOAT_EQ(progress->Progress(), rubbed);
+}
+
+TEST_F(ScratchMaskTest, OverASpriteItMasksTheSpritesPictureAndTheSpriteDrawsIt) {
+    Object& o = World().Create("Sprite");
+    auto& sprite = o.AddComponent<SpriteRenderer>();
+    std::vector<std::uint32_t> pixels(100 * 50, kPaint);
+    sprite.SetTexture(CreateTexture(100, 50, pixels.data(), true), {2, 1});
+    sprite.pivot = {0, 0};  // the picture stands right of and above the object
+    auto& mask = o.AddComponent<ScratchMask>();
+    mask.brushSize = 0.2f;
+    mask.Initialize();
+    ASSERT_TRUE(mask.Initialized());
+    EXPECT_EQ(sprite.CurrentTexture(), mask.GetTexture().get());
+    mask.StrokeSegment({0.1f, 0.25f}, {0.9f, 0.25f});  // the lower left quarter
+    Step();
+    const auto& shown = *sprite.CurrentTexture()->Pixels();
+    EXPECT_EQ(AlphaOf(shown[37 * 100 + 25]), 0);
+    EXPECT_EQ(shown[12 * 100 + 25], kPaint);
+    EXPECT_EQ(shown[37 * 100 + 75], kPaint);
 }
 
 TEST_F(ScratchMaskTest, RecreateRaisesTextureReadyWithAWholePicture) {

@@ -106,7 +106,7 @@ TEST(ScratchSurfaceTest, OnlyTheTilesTheBrushTouchedAreUploaded) {
     s.Stroke(Stroke({10, 10}, {2000, 2000}, 8), ScratchMode::Erase);
     long area = 0;
     int runs = 0;
-    s.Flush([&](const PixelRect& r, const std::uint32_t* pixels, int pitch) {
+    s.Flush([&](const PixelBounds& r, const std::uint32_t* pixels, int pitch) {
         area += static_cast<long>(r.Width()) * r.Height();
         ++runs;
         EXPECT_EQ(pitch, size);
