@@ -117,14 +117,21 @@ void BaseDrag::DeselectHandler() {
     if (headerGraphic) headerGraphic->SetActive(false);
 }
 
+bool BaseDrag::Holds(const engine::Finger& finger) const {
+    if (!selectable || !selectable->IsSelected()) return false;
+    // Another finger on the screen neither steers nor drops what this one holds.
+    const engine::Finger* holder = selectable->SelectingFinger();
+    return !holder || holder->index == finger.index;
+}
+
 void BaseDrag::FingerUpdateHandler(const engine::Finger& finger) {
-    if (!selectable->IsSelected()) return;
+    if (!Holds(finger)) return;
     OnDragUpdate(finger);
     if (checkFx && dragFxTrans) dragFxTrans->SetPosition(targetTransform->Position());
 }
 
 void BaseDrag::FingerUpHandler(const engine::Finger& finger) {
-    if (!selectable || !selectable->IsSelected()) return;
+    if (!Holds(finger)) return;
     selectable->Deselect();
     OnDragEnd(finger);
     onEndDrag.Invoke();

@@ -86,6 +86,8 @@ protected:
     virtual void OnDragUpdate(const engine::Finger& finger) = 0;
     virtual void OnDragEnd(const engine::Finger& finger) = 0;
 
+    /// The selectable is held by this finger (or by one the input no longer names).
+    bool Holds(const engine::Finger& finger) const;
     /// Runs `action` with the run's token unless it is unset or already running; nobody waits.
     void RunAside(const engine::Ref<VisualAction>& action);
     /// The dragged object's x and y.
