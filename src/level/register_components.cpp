@@ -12,6 +12,7 @@
 #include "level/flow/timeline.h"
 #include "level/hints/hint_effects.h"
 #include "level/hints/hint_player.h"
+#include "level/mechanics/register.h"
 
 namespace level_layer {
 namespace {
@@ -160,5 +161,6 @@ void RegisterComponents() {
     RegisterAreasAndConditions();
     RegisterActions();
     RegisterHints();
+    RegisterMechanics();
 }
 }  // namespace level_layer

@@ -1,0 +1,28 @@
+#include "engine/physics/joint2d.h"
+
+#include "engine/physics/world2d.h"
+
+namespace engine {
+
+void FixedJoint2D::Connect(Rigidbody2D* body) {
+    connectedBody = body;
+    if (IsActiveAndEnabled()) PhysicsWorld2D::Current().AddJoint(*this, body);
+}
+
+bool FixedJoint2D::IsConnected() const { return state_ && state_->handle; }
+
+void FixedJoint2D::OnEnable() {
+    // A joint made in a template connects on its first enable; one added by code connects when
+    // told to.
+    if (connectedBody) PhysicsWorld2D::Current().AddJoint(*this, connectedBody.TryGet());
+}
+
+void FixedJoint2D::OnDisable() {
+    if (state_) state_->world->RemoveJoint(*this);
+}
+
+void FixedJoint2D::OnDestroy() {
+    if (state_) state_->world->RemoveJoint(*this);
+}
+
+}  // namespace engine
