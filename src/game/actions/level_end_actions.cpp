@@ -11,13 +11,14 @@ const char* const kLevelWinName = Messages::kLevelWin;
 const char* const kLevelLoseName = Messages::kLevelLose;
 const char* const kLevelBonusName = Messages::kLevelBonusComplete;
 
-template <const char* const* Name>
-engine::Task<> LevelEndBroadcast<Name>::OnExecuting(engine::CancellationToken token) {
+template <const char* const* Message>
+engine::Task<> LevelEndBroadcast<Message>::OnExecuting(engine::CancellationToken token) {
     // A cancelled run may still reach this leaf (a node that ignores cancellation started it),
     // and a level being despawned is gone in all but memory. Neither ends a level.
-    if (token.IsCancelled() || !GetObject().IsAlive() || GetObject().IsDying() || !GetObject().ActiveInHierarchy())
+    if (token.IsCancelled() || !this->GetObject().IsAlive() || this->GetObject().IsDying() ||
+        !this->GetObject().ActiveInHierarchy())
         co_return;
-    engine::Broadcaster::Broadcast(*Name);
+    engine::Broadcaster::Broadcast(*Message);
     co_return;
 }
 

@@ -12,8 +12,8 @@
 
 namespace Games {
 
-/// Broadcasts `Name` with no arguments and completes, unless the level is being cleared.
-template <const char* const* Name>
+/// Broadcasts `Message` with no arguments and completes, unless the level is being cleared.
+template <const char* const* Message>
 class LevelEndBroadcast : public VisualFlow::VisualAction {
 public:
     static void Describe(engine::Fields<LevelEndBroadcast>& f) { f.template Inherit<VisualFlow::VisualAction>(); }

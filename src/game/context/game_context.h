@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/async/task.h"
+#include "framework/dialogs/dialogs.h"
 #include "framework/scene/context.h"
 #include "game/config/level_config.h"
 
@@ -44,9 +45,6 @@ class RSDAsset;
 }
 namespace Qorv::SaveLoad {
 class ISaveManager;
-}
-namespace Qorv::UI {
-class DialogManager;
 }
 namespace Framework {
 class CurrencyRepository;

@@ -7,6 +7,7 @@
 #include "data/levels/level_loader.h"
 #include "data/levels/level_repository.h"
 #include "data/player/game_data.h"
+#include "data/player/game_session.h"
 #include "data/save/save_interfaces.h"
 #include "engine/async/scheduler.h"
 #include "engine/content/assets.h"
@@ -29,6 +30,7 @@
 #include "game/screens/win/win_view.h"
 #include "game/splash/splash_view.h"
 #include "level/hints/hint_player.h"
+#include "level/mechanics/mechanic.h"
 
 namespace Games {
 namespace {
@@ -77,8 +79,8 @@ engine::Task<> GamePresenter::StartLoadingScene() {
     GameScene* scene = SceneController();
     GameContext* context = scene ? scene->Context() : nullptr;
     if (!context || !Transform()) throw engine::MissingReference("the game scene has no context or canvas");
-    auto splash = std::make_shared<SplashViewPresenter>(*this, *Transform(),
-                                                        std::make_unique<SessionManagement::GameSession>());
+    auto splash =
+        std::make_shared<SplashViewPresenter>(*this, *Transform(), std::make_unique<SessionManagement::GameSession>());
     splash_ = splash.get();
     AddViewPresenter(splash);
     splash_->Show();
@@ -202,7 +204,12 @@ engine::Task<> GameScene::StartNewLevel(RemoteLevel::LevelRuntime current, Remot
         co_return;
     }
     if (levelRoot) CleanCurrentLevel();
-    engine::Object* root = Pool().Spawn(kLevelFolder + current.PrefabAddress(), engine::Vec3(0), engine::Quat(1, 0, 0, 0));
+    engine::Object* root = nullptr;
+    try {
+        root = Pool().Spawn(kLevelFolder + current.PrefabAddress(), engine::Vec3(0), engine::Quat(1, 0, 0, 0));
+    } catch (const engine::ContentError& e) {
+        engine::Log::Error(e.what());
+    }
     if (!root) {
         ShowLoadFailure(current);
         co_return;
@@ -210,6 +217,10 @@ engine::Task<> GameScene::StartNewLevel(RemoteLevel::LevelRuntime current, Remot
     levelRoot = engine::Ref<engine::Object>(root);
     levelPlayer = engine::Ref<LevelPlayer>(root->GetComponent<LevelPlayer>());
     hintPlayer = engine::Ref<HintPlayer>(root->GetComponent<HintPlayer>());
+    std::optional<SheetShopData> eraser;
+    if (const auto* shop = context.EraserShopDatabase()) eraser = shop->Get(data.CurrentErase);
+    mechanicInitializer = root->GetComponent<IMechanicInitializer>();
+    if (mechanicInitializer) mechanicInitializer->Initialize(eraser).Forget();
     if (context.HintLevelConfig.HasLevel(current.Order())) engine::Broadcaster::Broadcast(Messages::kHint);
     engine::Broadcaster::Broadcast(Messages::kShowGadsmeAds);
     if (isFirstLevelInSession) {
@@ -232,7 +243,8 @@ engine::Task<> GameScene::StartNewLevel(RemoteLevel::LevelRuntime current, Remot
 }
 
 void GameScene::ShowLoadFailure(const RemoteLevel::LevelRuntime& level) {
-    engine::Log::Error(fmt::format("[level] {} could not be loaded; going on to the next level", level.PrefabAddress()));
+    engine::Log::Error(
+        fmt::format("[level] {} could not be loaded; going on to the next level", level.PrefabAddress()));
     if (auto* dialogs = Context()->DialogManager()) {
         Qorv::UI::AutoHideNotificationDialog* notice = nullptr;
         if (dialogs->TryShowModalDialogDelayShow(Framework::DialogId::GenericAutoHide, notice) && notice) {
@@ -331,6 +343,8 @@ void GameScene::CleanCurrentLevel() {
         engine::Log::Info(fmt::format("[level] unloading {0} order={1}", currentLevel->Id(), currentLevel->Order()));
     if (auto* player = levelPlayer.TryGet()) player->Cancel();
     if (auto* hints = hintPlayer.TryGet()) hints->CancelHint();
+    if (mechanicInitializer) mechanicInitializer->Dispose();
+    mechanicInitializer = nullptr;
     Pool().Despawn(root);
     levelRoot.Reset();
     levelPlayer.Reset();
@@ -350,13 +364,15 @@ void GameScene::LowMemoryHandler() {
 void GameScene::LogLevelStarted() {
     int s = Context()->GetGameData().CurrentLevelOrder;
     engine::Log::Info(fmt::format("Start level {:03}", s));
-    if (!GameContext::Platform().editor && s >= 1 && s <= 100) Context()->LogPlainEvent(fmt::format("start_level_{:03}", s));
+    if (!GameContext::Platform().editor && s >= 1 && s <= 100)
+        Context()->LogPlainEvent(fmt::format("start_level_{:03}", s));
 }
 
 void GameScene::LogLevelCompleted() {
     int s = Context()->GetGameData().CurrentLevelOrder;
     engine::Log::Info(fmt::format("End level {:03}", s));
-    if (!GameContext::Platform().editor && s >= 1 && s <= 100) Context()->LogPlainEvent(fmt::format("win_level_{:03}", s));
+    if (!GameContext::Platform().editor && s >= 1 && s <= 100)
+        Context()->LogPlainEvent(fmt::format("win_level_{:03}", s));
     if (s >= 1 && s <= 20 && GameData::LogCompletedLevel() < s) {
         GameData::SetLogCompletedLevel(s);
         engine::Log::Info(fmt::format("AF log level complete completed_level_{}", s));

@@ -23,6 +23,8 @@ namespace RemoteLevel {
 class LevelRuntime;
 }
 
+class IMechanicInitializer;
+
 namespace Games {
 
 class GameContext;
@@ -98,6 +100,7 @@ private:
     engine::Ref<HintPlayer> hintPlayer;
     std::unique_ptr<RemoteLevel::LevelRuntime> currentLevel;
     std::unique_ptr<RemoteLevel::LevelRuntime> nextLevel;
+    IMechanicInitializer* mechanicInitializer = nullptr;  // on levelRoot
     std::unique_ptr<LeveLoaders::ILevelLoader> levelLoader;
     bool isFirstLevelInSession = true;
     int levelsSinceUnusedAssetsUnload = 0;

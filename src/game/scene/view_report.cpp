@@ -9,14 +9,14 @@
 namespace Games {
 namespace {
 
-std::vector<ViewReport*>& Showing() {
+std::vector<ViewReport*>& ShowingReports() {
     static std::vector<ViewReport*> list;
     return list;
 }
 
 }  // namespace
 
-ViewReport::~ViewReport() { std::erase(Showing(), this); }
+ViewReport::~ViewReport() { std::erase(ShowingReports(), this); }
 
 void ViewReport::AddControl(const std::string& field, engine::Object* object) {
     if (object) controls_.emplace_back(viewClass_ + "/" + field, engine::Ref<engine::Object>(object));
@@ -30,14 +30,14 @@ void ViewReport::Shown() {
     InstallHooks();
     if (showing_) return;
     showing_ = true;
-    Showing().push_back(this);
+    ShowingReports().push_back(this);
     engine::DriverEvents::Record("view", viewClass_);
 }
 
 void ViewReport::Hidden() {
     if (!showing_) return;
     showing_ = false;
-    std::erase(Showing(), this);
+    std::erase(ShowingReports(), this);
     engine::DriverEvents::Record("view_hidden", viewClass_);
 }
 
@@ -48,11 +48,11 @@ void ViewReport::InstallHooks() {
     engine::DriverHooks::AddLook([](engine::Data& reply) {
         engine::Data::List views;
         if (auto* existing = reply.Find("views"); existing && existing->IsList()) views = existing->AsList();
-        for (ViewReport* v : Showing()) views.emplace_back(v->viewClass_);
+        for (ViewReport* v : ShowingReports()) views.emplace_back(v->viewClass_);
         reply.Set("views", engine::Data(std::move(views)));
     });
     engine::DriverHooks::AddControls([](std::vector<engine::DriverControl>& out) {
-        for (ViewReport* v : Showing())
+        for (ViewReport* v : ShowingReports())
             for (auto& [name, ref] : v->controls_) {
                 engine::Object* o = ref.TryGet();
                 if (!o || !o->ActiveInHierarchy()) continue;
@@ -63,7 +63,7 @@ void ViewReport::InstallHooks() {
             }
     });
     engine::DriverHooks::AddTexts([](std::vector<std::string>& out) {
-        for (ViewReport* v : Showing())
+        for (ViewReport* v : ShowingReports())
             for (auto& ref : v->texts_)
                 if (auto* label = ref.TryGet(); label && label->GetObject().ActiveInHierarchy() && !label->text.empty())
                     out.push_back(label->text);

@@ -116,6 +116,7 @@ void GameplayViewPresenter::AddViews() {
     if (gameplayView) {
         gameplayView->SetHintButtonVisible(false);
         gameplayView->SetSkipButtonVisible(false);
+        gameplayView->Hide();
     }
 }
 

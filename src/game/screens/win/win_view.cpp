@@ -57,7 +57,10 @@ WinViewPresenter::WinViewPresenter(Qorv::UI::BaseScenePresenter& scenePresenter,
                                    GameContext& ctx)
     : BaseViewPresenter(scenePresenter, transform), context(ctx) {}
 
-void WinViewPresenter::AddViews() { winView = AddView<WinView>("default", false); }
+void WinViewPresenter::AddViews() {
+    winView = AddView<WinView>("default", false);
+    if (winView) winView->Hide();
+}
 
 void WinViewPresenter::OnShow() {
     if (!winView) return;
