@@ -1,5 +1,6 @@
 #include "engine/register_components.h"
+#include "engine/skeleton/legacy_animation.h"
 
 namespace engine_layer {
-void RegisterSkeletonComponents() {}
+void RegisterSkeletonComponents() { engine::ComponentRegistry::Register<engine::LegacyAnimation>(); }
 }  // namespace engine_layer

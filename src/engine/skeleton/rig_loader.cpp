@@ -68,29 +68,8 @@ Curve ReadCurve(const Data& d) {
         return c;
     }
     std::string s = d.AsString();
-    static const std::pair<const char*, Curve::Kind> kinds[] = {{"Sine", Curve::Kind::Sine},
-                                                                {"Quad", Curve::Kind::Quad},
-                                                                {"Cubic", Curve::Kind::Cubic},
-                                                                {"Back", Curve::Kind::Back}};
-    if (s == "linear") return c;
-    if (s == "step") {
-        c.kind = Curve::Kind::Stepped;
-        return c;
-    }
-    for (auto [suffix, kind] : kinds) {
-        for (auto [prefix, mode] : {std::pair{"inOut", Curve::Mode::InOut}, std::pair{"in", Curve::Mode::In},
-                                    std::pair{"out", Curve::Mode::Out}}) {
-            if (s == std::string(prefix) + suffix) {
-                c.kind = kind;
-                c.mode = mode;
-                return c;
-            }
-        }
-    }
-    d.Fail(
-        fmt::format("\"{}\" is no easing (easings: linear, step, in/out/inOut + Sine, Quad, Cubic, Back, "
-                    "or [x1, y1, x2, y2])",
-                    s));
+    if (auto named = Curve::Named(s)) return *named;
+    d.Fail(fmt::format("\"{}\" is no easing (easings: {}, or [x1, y1, x2, y2])", s, Curve::kNames));
 }
 
 class RigReader {

@@ -91,6 +91,30 @@ float Curve::Apply(float t) const {
     return t;
 }
 
+std::optional<Curve> Curve::Named(std::string_view s) {
+    Curve c;
+    if (s == "linear") return c;
+    if (s == "step") {
+        c.kind = Kind::Stepped;
+        return c;
+    }
+    static const std::pair<std::string_view, Kind> kinds[] = {
+        {"Sine", Kind::Sine}, {"Quad", Kind::Quad}, {"Cubic", Kind::Cubic}, {"Back", Kind::Back}};
+    static const std::pair<std::string_view, Mode> modes[] = {
+        {"inOut", Mode::InOut}, {"in", Mode::In}, {"out", Mode::Out}};
+    for (auto [prefix, mode] : modes) {
+        if (!s.starts_with(prefix)) continue;
+        for (auto [suffix, kind] : kinds) {
+            if (s.substr(prefix.size()) == suffix) {
+                c.kind = kind;
+                c.mode = mode;
+                return c;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::array<Vec2, 4> RegionAttachment::Corners() const {
     // Picture space is y down from the top-left; bone space is y up from the pivot.
     Vec2 tl{-pivot.x, pivot.y};

@@ -110,6 +110,9 @@ struct Curve {
 
     /// Eased progress for `t` in 0..1.
     float Apply(float t) const;
+    /// "linear", "step", or in/out/inOut followed by Sine, Quad, Cubic or Back ("inOutSine").
+    static std::optional<Curve> Named(std::string_view name);
+    static constexpr const char* kNames = "linear, step, in/out/inOut + Sine, Quad, Cubic, Back";
 };
 
 /// A property an animation may key, for mixing and for putting untouched ones back.
