@@ -35,6 +35,8 @@ const engine::Texture* SvgTextures::Get(const std::string& address) {
             if (s) {
                 SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA8888, 0);
                 SDL_FreeSurface(s);
+                w = rgba->w;  // the loader keeps the drawing's proportions
+                h = rgba->h;
                 std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
                 for (int y = 0; y < h; ++y)
                     std::copy_n(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) +
