@@ -124,41 +124,46 @@ void AnimationState::Update(float delta) {
         TrackEntryPtr entry = tracks_[i];
         if (!entry) continue;
         float step = delta * entry->timeScale;
+        float before = entry->trackTime;
 
         // A queued entry takes over once the current one has played long enough.
-        if (TrackEntryPtr next = entry->next_; next && entry->trackTime + step >= next->delay) {
-            float overflow = (entry->trackTime + step - next->delay);
-            entry->next_ = nullptr;
-            next->next_ = nullptr;
+        if (TrackEntryPtr next = entry->next_; next && before + step >= next->delay) {
+            float overflow = before + step - next->delay;
             entry->trackTime = next->delay;  // plays exactly up to the hand-over
+            entry->lastTrackTime_ = before;
+            QueueCompletions(entry, before);
+            entry->next_ = nullptr;
             Start(static_cast<int>(i), next, true);
+            if (next->mixDuration <= 0) EndEntry(std::exchange(next->mixingFrom_, nullptr));  // its mix is known: none
             next->trackTime = overflow / std::max(entry->timeScale, 1e-6f) * next->timeScale;
             next->lastTrackTime_ = -1;
-            // Anything queued after `next` stays queued behind it.
             continue;
         }
 
-        float before = entry->trackTime;
         entry->trackTime += step;
         entry->lastTrackTime_ = before;
-        float span = entry->animationEnd - entry->animationStart;
+        QueueCompletions(entry, before);
         if (entry->trackTime >= entry->trackEnd) {
             tracks_[i] = nullptr;
             EndEntry(entry);
             continue;
         }
-        // Completion: every pass of a loop, once otherwise.
-        if (span <= 0) {
-            if (before <= 0 && step >= 0) Queue(Notice::Complete, entry);
-        } else if (entry->loop) {
-            int passes = static_cast<int>(std::floor(entry->trackTime / span) - std::floor(before / span));
-            for (int p = 0; p < std::min(passes, kMaxPassesPerUpdate); ++p) Queue(Notice::Complete, entry);
-        } else if (before < span && entry->trackTime >= span) {
-            Queue(Notice::Complete, entry);
-        }
         if (entry->mixingFrom_) UpdateMixingFrom(*entry, delta);
     }
     Drain();
+}
+
+void AnimationState::QueueCompletions(const TrackEntryPtr& entry, float before) {
+    // Every pass of a loop completes; a single play completes once.
+    float span = entry->animationEnd - entry->animationStart;
+    if (span <= 0) {
+        if (before <= 0) Queue(Notice::Complete, entry);
+    } else if (entry->loop) {
+        int passes = static_cast<int>(std::floor(entry->trackTime / span) - std::floor(before / span));
+        for (int p = 0; p < std::min(passes, kMaxPassesPerUpdate); ++p) Queue(Notice::Complete, entry);
+    } else if (before < span && entry->trackTime >= span) {
+        Queue(Notice::Complete, entry);
+    }
 }
 
 void AnimationState::UpdateMixingFrom(TrackEntry& to, float delta) {

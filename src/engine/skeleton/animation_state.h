@@ -138,6 +138,7 @@ private:
     void Start(int track, TrackEntryPtr entry, bool interrupt);
     void EndEntry(const TrackEntryPtr& entry);
     void UpdateMixingFrom(TrackEntry& to, float delta);
+    void QueueCompletions(const TrackEntryPtr& entry, float trackTimeBefore);
     void ApplyEntry(Skeleton& skeleton, TrackEntry& entry, float alpha, const Animation* next, bool events);
     void Queue(Notice notice, const TrackEntryPtr& entry, SkeletonEvent event = {});
     void Drain();

@@ -46,7 +46,8 @@ protected:
         AudioManager::OnSound().Clear();
         fs::remove_all(folder_);
     }
-    void Start(std::string driver = "") {
+    // SDL's silent "dummy" driver stands in for a sound card.
+    void Start(std::string driver = "dummy") {
         AudioManager::Start({folder_.string(), std::move(driver)});
         Step();  // the sounds load off the main thread and land a frame later
     }
@@ -59,7 +60,7 @@ protected:
 }  // namespace
 
 TEST_F(Audio, SoundsLoadAndADamagedFileIsNamed) {
-    AudioManager::Start({folder_.string(), ""});
+    AudioManager::Start({folder_.string(), "dummy"});
     EXPECT_FALSE(AudioManager::IsReady());
     EXPECT_FALSE(AudioManager::Play("tick"));
     EXPECT_EQ(reports_.back().outcome, SoundReport::Outcome::NotReady);

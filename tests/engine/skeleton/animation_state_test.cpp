@@ -182,3 +182,20 @@ TEST_F(SkeletonAwait, CompletionResumesAtTheEndOrReportsAnInterruption) {
     f.Step(0.1f);
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
 }
+
+TEST(AnimationState, QueuedEntryTakesOverWhenTheCurrentEnds) {
+    Fixture f;
+    auto swing = f.state.SetAnimation(0, "swing", false);
+    auto hold = f.state.AddAnimation(0, "hold", true);
+    std::vector<std::string> order;
+    f.state.onStart.Add([&](TrackEntry& e) { order.push_back("start " + e.AnimationName()); });
+    f.state.onEnd.Add([&](TrackEntry& e) { order.push_back("end " + e.AnimationName()); });
+    f.Step(0.9f);
+    EXPECT_EQ(f.state.GetCurrent(0)->AnimationName(), "swing");
+    f.Step(0.2f);
+    EXPECT_EQ(f.state.GetCurrent(0), hold);
+    EXPECT_NEAR(hold->trackTime, 0.1f, 1e-4f);  // the step's time past the hand-over
+    EXPECT_NEAR(f.Rotation(), 40, 1e-3f);
+    EXPECT_EQ(order, (std::vector<std::string>{"start hold", "end swing"}));
+    EXPECT_TRUE(swing->Done().Result());  // it completed before it handed over
+}
