@@ -63,6 +63,10 @@ public:
     /// Combines skins of the rig by name, in order, into a new skin.
     std::shared_ptr<Skin> CombineSkins(std::string_view names, std::string newName = "Mix");
 
+    /// Drops the rig, its pictures and the figure's state, reads the rig file again and starts over
+    /// from the fields (after editing a rig while the game runs).
+    void Reload();
+
     /// Advances, poses and updates the skeleton by `seconds` of game time (the skeleton step
     /// calls it; tests and tools may too).
     void Advance(float seconds);
