@@ -13,6 +13,7 @@
 #include "engine/async/jobs.h"
 #include "engine/core/data.h"
 #include "engine/core/log.h"
+#include "engine/scene/engine.h"
 
 namespace engine {
 namespace {
@@ -33,11 +34,26 @@ struct Sound {
     Mix_Chunk* chunk = nullptr;
 };
 
+// Fades are the manager's own, on the wall clock, so a bus volume set during one (a pause that
+// mutes the music while it fades in) holds, and the fade goes on over the new volume.
+struct Fade {
+    std::uint64_t start = 0;  // SDL ticks, milliseconds
+    std::uint64_t length = 0;
+    float from = 1, to = 1;
+    float At(std::uint64_t now) const {
+        if (length == 0 || now >= start + length) return to;
+        return from + (to - from) * static_cast<float>(now - start) / static_cast<float>(length);
+    }
+    bool Done(std::uint64_t now) const { return length == 0 || now >= start + length; }
+};
+
 struct Channel {
     int sound = -1;  // index into sounds
     std::string bus;
     float volume = 1;
     std::uint64_t serial = 0;
+    Fade fade;
+    bool fadingOut = false;
 };
 
 // What a load hands back to the main thread.
@@ -60,6 +76,8 @@ struct State {
     std::uint64_t nextSerial = 1;
     int musicChannel = -1;
     std::string music;
+    int hook = 0;
+    void* hookEngine = nullptr;
 };
 
 State& S() {
@@ -78,7 +96,7 @@ void ApplyVolume(int channel) {
     State& s = S();
     Channel& c = s.channels[channel];
     if (c.sound < 0 || !s.mixer) return;
-    float v = Gain(c.volume) * s.sounds[c.sound].volume * AudioManager::BusGain(c.bus);
+    float v = Gain(c.volume) * s.sounds[c.sound].volume * AudioManager::BusGain(c.bus) * c.fade.At(SDL_GetTicks64());
     Mix_Volume(channel, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
 }
 
@@ -172,10 +190,33 @@ void StartLoading() {
         });
 }
 
-// A piece that has only begun to fade in is still silent: it stops at once.
 void FadeOut(int channel, int ms) {
-    if (ms > 0) Mix_FadeOutChannel(channel, ms);
-    if (Mix_FadingChannel(channel) != MIX_FADING_OUT) Mix_HaltChannel(channel);
+    Channel& c = S().channels[channel];
+    if (ms <= 0) {
+        Mix_HaltChannel(channel);
+        return;
+    }
+    std::uint64_t now = SDL_GetTicks64();
+    c.fade = {now, static_cast<std::uint64_t>(ms), c.fade.At(now), 0};
+    c.fadingOut = true;
+}
+
+// Steps the fades: each frame, and whenever music changes.
+void StepFades() {
+    State& s = S();
+    if (!s.mixer) return;
+    std::uint64_t now = SDL_GetTicks64();
+    for (int ch = 0; ch < kChannels; ++ch) {
+        Channel& c = s.channels[ch];
+        if (c.sound < 0 || c.fade.length == 0) continue;
+        if (c.fadingOut && c.fade.Done(now)) {
+            Mix_HaltChannel(ch);
+            c = {};
+            continue;
+        }
+        ApplyVolume(ch);
+        if (c.fade.Done(now)) c.fade = {};
+    }
 }
 
 int FindSound(std::string_view name) {
@@ -210,10 +251,14 @@ SoundInstance PlayOn(int index, const PlayOptions& options, int channel, int fad
     }
     // The volume is set before the channel starts, so not one sample is heard louder.
     Channel& c = s.channels[channel];
-    c = {index, bus, options.volume, s.nextSerial++};
+    c = Channel{};
+    c.sound = index;
+    c.bus = bus;
+    c.volume = options.volume;
+    c.serial = s.nextSerial++;
+    if (fadeMs > 0) c.fade = {SDL_GetTicks64(), static_cast<std::uint64_t>(fadeMs), 0, 1};
     ApplyVolume(channel);
-    int ch = fadeMs > 0 ? Mix_FadeInChannel(channel, sound.chunk, loop ? -1 : 0, fadeMs)
-                        : Mix_PlayChannel(channel, sound.chunk, loop ? -1 : 0);
+    int ch = Mix_PlayChannel(channel, sound.chunk, loop ? -1 : 0);
     if (ch < 0) {
         c = {};
         Log::Error("{}: cannot be played: {}", sound.file, Mix_GetError());
@@ -245,6 +290,10 @@ void AudioManager::Start(const Options& options) {
         Mix_AllocateChannels(kChannels);
         Mix_ReserveChannels(kMusicChannels);
     }
+    if (Engine::HasCurrent()) {
+        s.hookEngine = &Engine::Current();
+        s.hook = Engine::Current().Hook(Phase::EndOfFrame, [] { StepFades(); });
+    }
     for (const char* bus : {"SFX", "SFX_UI", "Music"}) s.buses.push_back(bus);
     std::string folder = options.folder.empty() ? FindSoundFolder() : options.folder;
     if (folder.empty())
@@ -264,6 +313,7 @@ void AudioManager::Shutdown() {
     State& s = S();
     if (!s.started) return;
     if (Jobs::Pending() > 0 && !s.ready) Jobs::Drain();  // a worker may still be decoding
+    if (s.hook && Engine::HasCurrent() && &Engine::Current() == s.hookEngine) Engine::Current().Unhook(s.hook);
     ++s.generation;
     if (s.mixer) {
         Mix_HaltChannel(-1);
@@ -353,7 +403,7 @@ int AudioManager::PlayingCount(std::string_view name) {
     if (index < 0 || !s.mixer) return 0;
     int n = 0;
     for (int ch = 0; ch < kChannels; ++ch)
-        if (s.channels[ch].sound == index && Mix_Playing(ch) && Mix_FadingChannel(ch) != MIX_FADING_OUT) ++n;
+        if (s.channels[ch].sound == index && !s.channels[ch].fadingOut && Mix_Playing(ch)) ++n;
     return n;
 }
 
@@ -367,6 +417,7 @@ void AudioManager::PlayMusic(std::string_view name, float fadeSeconds) {
     }
     int fadeMs = static_cast<int>(std::max(0.0f, fadeSeconds) * 1000);
     int next = s.musicChannel == 0 ? 1 : 0;
+    StepFades();
     if (s.mixer && s.musicChannel >= 0 && Mix_Playing(s.musicChannel)) FadeOut(s.musicChannel, fadeMs);
     if (s.mixer) Mix_HaltChannel(next);  // a piece still fading out there gives way
     PlayOptions o;

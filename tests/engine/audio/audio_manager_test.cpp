@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <filesystem>
@@ -113,15 +114,28 @@ TEST_F(Audio, VoicesLimitCopiesAndStopEndsThemAll) {
     EXPECT_EQ(AudioManager::PlayingCount("rub"), 0);
 }
 
-TEST_F(Audio, MusicCrossFades) {
+TEST_F(Audio, MusicCrossFadesAndAMutedBusHoldsThroughTheFade) {
     Start();
-    AudioManager::PlayMusic("tune", 0.5f);
+    AudioManager::PlayMusic("tune", 0);
     AudioManager::PlayMusic("tune", 0.5f);  // the same piece goes on
     EXPECT_EQ(AudioManager::PlayingCount("tune"), 1);
-    AudioManager::PlayMusic("waltz", 0.5f);
+    AudioManager::PlayMusic("waltz", 0.05f);
     EXPECT_EQ(AudioManager::CurrentMusic(), "waltz");
     EXPECT_EQ(AudioManager::PlayingCount("waltz"), 1);
     EXPECT_EQ(AudioManager::PlayingCount("tune"), 0);  // fading out, no longer counted
+    AudioManager::SetBusVolume("Music", 0);            // the game pauses while it fades in
+    SDL_Delay(80);                                     // fades run on the wall clock
+    Step();
+    for (int ch = 0; ch < 2; ++ch)
+        if (Mix_Playing(ch)) EXPECT_EQ(Mix_Volume(ch, -1), 0);
+    AudioManager::SetBusVolume("Music", 1);
+    int playing = 0;
+    for (int ch = 0; ch < 2; ++ch)
+        if (Mix_Playing(ch)) {
+            ++playing;
+            EXPECT_EQ(Mix_Volume(ch, -1), 77);  // 0.6 of full, the fade done
+        }
+    EXPECT_EQ(playing, 1);  // the old piece has gone
     AudioManager::StopMusic(0);
     EXPECT_EQ(AudioManager::CurrentMusic(), "");
     EXPECT_EQ(AudioManager::PlayingCount("waltz"), 0);
