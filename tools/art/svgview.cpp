@@ -91,8 +91,9 @@ TTF_Font* OpenLabelFont(int size) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: svgview [--scale S|--width W|--height H] [--cols N] [--cell PX] [--bg RRGGBB|none] "
-                         "[--labels] OUT.png FILE.svg...\n");
+    std::fprintf(stderr,
+                 "usage: svgview [--scale S|--width W|--height H] [--cols N] [--cell PX] [--bg RRGGBB|none] "
+                 "[--labels] OUT.png FILE.svg...\n");
     return 2;
 }
 
@@ -104,18 +105,29 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
-        if (a == "--scale" && (v = next())) o.scale = std::atof(v);
-        else if (a == "--width" && (v = next())) o.width = std::atoi(v);
-        else if (a == "--height" && (v = next())) o.height = std::atoi(v);
-        else if (a == "--cols" && (v = next())) o.cols = std::max(1, std::atoi(v));
-        else if (a == "--cell" && (v = next())) o.cell = std::max(16, std::atoi(v));
+        if (a == "--scale" && (v = next()))
+            o.scale = std::atof(v);
+        else if (a == "--width" && (v = next()))
+            o.width = std::atoi(v);
+        else if (a == "--height" && (v = next()))
+            o.height = std::atoi(v);
+        else if (a == "--cols" && (v = next()))
+            o.cols = std::max(1, std::atoi(v));
+        else if (a == "--cell" && (v = next()))
+            o.cell = std::max(16, std::atoi(v));
         else if (a == "--bg" && (v = next())) {
-            if (std::string(v) == "none") o.transparent = true;
-            else o.bg = static_cast<Uint32>(std::strtoul(v, nullptr, 16));
-        } else if (a == "--labels") o.labels = true;
-        else if (!a.empty() && a[0] == '-') return Usage();
-        else if (o.out.empty()) o.out = a;
-        else o.files.push_back(a);
+            if (std::string(v) == "none")
+                o.transparent = true;
+            else
+                o.bg = static_cast<Uint32>(std::strtoul(v, nullptr, 16));
+        } else if (a == "--labels")
+            o.labels = true;
+        else if (!a.empty() && a[0] == '-')
+            return Usage();
+        else if (o.out.empty())
+            o.out = a;
+        else
+            o.files.push_back(a);
     }
     if (o.out.empty() || o.files.empty()) return Usage();
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -47,11 +48,14 @@ public:
 
     template <class T, class M>
     void Remove(T* object, M method) {
+        // The latest addition goes first: a handler added twice is called twice and must be
+        // removed twice.
+        if (!handlers_) return;
         auto key = KeyOf(object, method);
         auto& list = Mutable();
-        for (auto it = list.begin(); it != list.end(); ++it) {
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
             if (it->key == key) {
-                list.erase(it);
+                list.erase(std::next(it).base());
                 return;
             }
         }
@@ -61,8 +65,9 @@ public:
         Handler h;
         h.key.id = ++nextId_;
         h.call = std::move(f);
+        Connection c{h.key.id};
         Mutable().push_back(std::move(h));
-        return Connection{h.key.id};
+        return c;
     }
 
     void Remove(Connection c) {

@@ -11,6 +11,7 @@
 // and the same table loads templates, clones objects, checks content, reads sheet rows and lists
 // the members of analytics records. Values come from Data, so YAML and JSON read alike.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -244,19 +245,41 @@ struct FieldCodec<std::string> : CopyByValue<std::string> {
     static Data Write(const std::string& v) { return Data(v); }
 };
 
-/// Names of an enumeration's values, for templates that spell them. Specialise with a
-/// `static constexpr std::pair<const char*, E> entries[]`.
+/// Names of an enumeration's values, for templates and records that spell them. Either
+/// specialise EnumNames<E> with a `static constexpr std::pair<const char*, E> entries[]`, or give
+/// the enumeration an `EnumEntries(E)` function found by argument-dependent lookup (a friend of
+/// the class it is nested in) returning such pairs; EnumerateNames builds them from the names of
+/// the values 0, 1, 2...
 template <class E>
 struct EnumNames;
+
+template <class E, std::size_t N>
+constexpr std::array<std::pair<const char*, E>, N> EnumerateNames(const char* const (&names)[N]) {
+    std::array<std::pair<const char*, E>, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = {names[i], static_cast<E>(i)};
+    return out;
+}
+
+namespace detail {
+template <class E>
+constexpr bool kHasEnumNames = requires { EnumNames<E>::entries; } || requires { EnumEntries(E{}); };
+template <class E>
+constexpr auto EnumEntriesOf() {
+    if constexpr (requires { EnumNames<E>::entries; })
+        return std::span(EnumNames<E>::entries);
+    else
+        return EnumEntries(E{});
+}
+}  // namespace detail
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : CopyByValue<E> {
     static void Read(const Data& d, E& v, ReadContext&) {
-        if constexpr (requires { EnumNames<E>::entries; }) {
+        if constexpr (detail::kHasEnumNames<E>) {
             if (d.IsString()) {
                 std::string s = d.AsString();
                 std::string names;
-                for (auto& [name, value] : EnumNames<E>::entries) {
+                for (auto& [name, value] : detail::EnumEntriesOf<E>()) {
                     if (s == name) {
                         v = value;
                         return;
@@ -269,8 +292,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : CopyByValue<E> {
         v = static_cast<E>(d.AsInt());
     }
     static Data Write(E v) {
-        if constexpr (requires { EnumNames<E>::entries; }) {
-            for (auto& [name, value] : EnumNames<E>::entries)
+        if constexpr (detail::kHasEnumNames<E>) {
+            for (auto& [name, value] : detail::EnumEntriesOf<E>())
                 if (value == v) return Data(name);
         }
         return Data(static_cast<std::int64_t>(v));

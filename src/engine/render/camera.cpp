@@ -30,7 +30,8 @@ const std::vector<Camera*>& Camera::All() { return Cameras(); }
 void Camera::OnEnable() {
     // Kept in depth order; cameras of equal depth stay in the order they were enabled.
     auto& c = Cameras();
-    c.insert(std::upper_bound(c.begin(), c.end(), depth, [](float d, Camera* other) { return d < other->depth; }), this);
+    c.insert(std::upper_bound(c.begin(), c.end(), depth, [](float d, Camera* other) { return d < other->depth; }),
+             this);
 }
 
 void Camera::OnDisable() { std::erase(Cameras(), this); }

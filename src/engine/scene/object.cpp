@@ -104,7 +104,7 @@ void Object::SetSiblingIndex(int index) {
     auto& list = parent_ ? parent_->children_ : world_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& o) { return o.get() == this; });
     if (it == list.end()) return;
-    auto self = *it;
+    auto self = std::move(*it);
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, self);

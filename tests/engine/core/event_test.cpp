@@ -23,6 +23,22 @@ TEST(EventTest, RemovesByObjectAndMethod) {
     EXPECT_EQ(a.calls, 100);
 }
 
+TEST(EventTest, AHandlerAddedTwiceIsCalledTwiceAndRemovedTwice) {
+    Event<int> e;
+    Listener a;
+    e.Add(&a, &Listener::Hear);
+    e.Add(&a, &Listener::Hear);
+    e.Invoke(1);
+    EXPECT_EQ(a.calls, 2);
+    e.Remove(&a, &Listener::Hear);
+    e.Invoke(1);
+    EXPECT_EQ(a.calls, 3);
+    e.Remove(&a, &Listener::Hear);
+    e.Remove(&a, &Listener::Hear);  // never added: nothing happens
+    e.Invoke(1);
+    EXPECT_EQ(a.calls, 3);
+}
+
 TEST(EventTest, ARaiseCallsTheListAsItStoodWhenItBegan) {
     Event<> e;
     int first = 0, late = 0;
