@@ -328,7 +328,7 @@ private:
         auto anim = std::make_shared<Animation>();
         anim->name = name;
         Curve ease;
-        ease.kind = Curve::Kind::Sine;  // the rigs' default: soft in and out
+        ease.ease = Ease::InOutSine;  // the rigs' default: soft in and out
         if (const Data* e = a.Find("ease")) ease = ReadCurve(*e);
         if (const Data* bones = a.Find("bones")) {
             for (const auto& [boneName, tls] : bones->AsMap()) {

@@ -1,29 +1,13 @@
 #include "engine/skeleton/skeleton_data.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/skeleton/skeleton.h"
 
 namespace engine {
 namespace {
-
-float EaseIn(Curve::Kind kind, float t) {
-    switch (kind) {
-        case Curve::Kind::Sine:
-            return 1 - std::cos(t * kPi / 2);
-        case Curve::Kind::Quad:
-            return t * t;
-        case Curve::Kind::Cubic:
-            return t * t * t;
-        case Curve::Kind::Back: {
-            constexpr float s = 1.70158f;
-            return t * t * ((s + 1) * t - s);
-        }
-        default:
-            return t;
-    }
-}
 
 // A cubic Bezier from (0,0) to (1,1): solve x(u) = t by bisection-refined Newton, return y(u).
 float Bezier(float x1, float y1, float x2, float y2, float t) {
@@ -71,45 +55,30 @@ Vec2 Sample(const BoneTimeline& tl, float time) {
 
 float Curve::Apply(float t) const {
     switch (kind) {
-        case Kind::Linear:
-            return t;
         case Kind::Stepped:
             return t >= 1 ? 1.0f : 0.0f;
         case Kind::Bezier:
             return Bezier(x1, y1, x2, y2, t);
-        default:
+        case Kind::Eased:
             break;
     }
-    switch (mode) {
-        case Mode::In:
-            return EaseIn(kind, t);
-        case Mode::Out:
-            return 1 - EaseIn(kind, 1 - t);
-        case Mode::InOut:
-            return t < 0.5f ? EaseIn(kind, t * 2) / 2 : 1 - EaseIn(kind, (1 - t) * 2) / 2;
-    }
-    return t;
+    return Evaluate(ease, t);
 }
 
 std::optional<Curve> Curve::Named(std::string_view s) {
     Curve c;
-    if (s == "linear") return c;
     if (s == "step") {
         c.kind = Kind::Stepped;
         return c;
     }
-    static const std::pair<std::string_view, Kind> kinds[] = {
-        {"Sine", Kind::Sine}, {"Quad", Kind::Quad}, {"Cubic", Kind::Cubic}, {"Back", Kind::Back}};
-    static const std::pair<std::string_view, Mode> modes[] = {
-        {"inOut", Mode::InOut}, {"in", Mode::In}, {"out", Mode::Out}};
-    for (auto [prefix, mode] : modes) {
-        if (!s.starts_with(prefix)) continue;
-        for (auto [suffix, kind] : kinds) {
-            if (s.substr(prefix.size()) == suffix) {
-                c.kind = kind;
-                c.mode = mode;
-                return c;
-            }
+    if (s.empty() || s == "unset") return std::nullopt;
+    // The tweens' names, with a small first letter as YAML keys are written here.
+    std::string name(s);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    for (auto [n, e] : EnumNames<Ease>::entries) {
+        if (name == n) {
+            c.ease = e;
+            return c;
         }
     }
     return std::nullopt;

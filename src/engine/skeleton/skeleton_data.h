@@ -19,6 +19,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/draw.h"
+#include "engine/tween/ease.h"
 
 namespace engine {
 
@@ -100,19 +101,20 @@ struct SkeletonEvent {
     const std::string& Name() const { return data->name; }
 };
 
-/// How a key eases in from the key before it.
+/// How a key eases in from the key before it: a tween easing, a step, or a cubic Bezier.
 struct Curve {
-    enum class Kind : std::uint8_t { Linear, Stepped, Sine, Quad, Cubic, Back, Bezier };
-    enum class Mode : std::uint8_t { In, Out, InOut };
-    Kind kind = Kind::Linear;
-    Mode mode = Mode::InOut;
-    float x1 = 0, y1 = 0, x2 = 1, y2 = 1;  // control points of a cubic Bezier from (0,0) to (1,1)
+    enum class Kind : std::uint8_t { Eased, Stepped, Bezier };
+    Kind kind = Kind::Eased;
+    Ease ease = Ease::Linear;
+    float x1 = 0, y1 = 0, x2 = 1, y2 = 1;  // control points of a Bezier from (0,0) to (1,1)
 
     /// Eased progress for `t` in 0..1.
     float Apply(float t) const;
-    /// "linear", "step", or in/out/inOut followed by Sine, Quad, Cubic or Back ("inOutSine").
+    /// "step", or a tween easing spelled with a small first letter ("linear", "inOutSine", "outBack").
     static std::optional<Curve> Named(std::string_view name);
-    static constexpr const char* kNames = "linear, step, in/out/inOut + Sine, Quad, Cubic, Back";
+    static constexpr const char* kNames =
+        "step, linear, or in/out/inOut + Sine, Quad, Cubic, Quart, Quint, Expo, "
+        "Circ, Back, Elastic, Bounce";
 };
 
 /// A property an animation may key, for mixing and for putting untouched ones back.
