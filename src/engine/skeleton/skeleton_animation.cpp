@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/picture.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
@@ -169,6 +170,11 @@ void SkeletonAnimation::Awake() { EnsureLoaded(); }
 
 void SkeletonAnimation::OnEnable() {
     Renderable::OnEnable();
+    // Ask for the pictures now, so they are there by the first frame drawn.
+    if (EnsureLoaded() && pictureScale_ == 0) {
+        float density = screenSpace ? 1.0f : (Renderer::Current() ? Renderer::Current()->Density() : kPixelsPerUnit);
+        RequestPictures(WantedScale(density));
+    }
     if (!Engine::HasCurrent()) return;
     Engine& engine = Engine::Current();
     hookEngine_ = &engine;
@@ -185,17 +191,21 @@ void SkeletonAnimation::OnDisable() {
 
 void SkeletonAnimation::OnDestroy() { pictures_.Release(); }
 
+float SkeletonAnimation::WantedScale(float pixelsPerUnit) {
+    // Rasterise at the density the figure has on screen. Growing sharpens; shrinking (a pop-in
+    // from nothing) keeps the pictures it has, as sprites do.
+    const Mat4& transform = GetObject().LocalToWorld();
+    float size = std::max(std::hypot(transform[0][0], transform[0][1]), std::hypot(transform[1][0], transform[1][1]));
+    float grow = unitScale_ == 1 ? std::clamp(size, 1.0f, 4.0f) : std::clamp(size, 0.25f, 4.0f);
+    return Picture::QuantizeScale(pixelsPerUnit * unitScale_ * grow / kPixelsPerUnit);
+}
+
 void SkeletonAnimation::Draw(DrawList& list) {
     if (!skeleton_) return;
-    const Mat4& transform = GetObject().LocalToWorld();
-    // Rasterise at the density the figure has on screen.
-    float size = std::max(std::fabs(transform[0][0]) + std::fabs(transform[0][1]),
-                          std::fabs(transform[1][0]) + std::fabs(transform[1][1]));
-    float scale = Picture::QuantizeScale(list.PixelsPerUnit() * unitScale_ * size / kPixelsPerUnit);
-    if (scale != pictureScale_) RequestPictures(scale);
+    if (float scale = WantedScale(list.PixelsPerUnit()); scale != pictureScale_) RequestPictures(scale);
     DrawSkeleton(
-        *skeleton_, transform, unitScale_, color, [this](const RegionAttachment& a) { return pictures_.Find(a.file); },
-        list);
+        *skeleton_, GetObject().LocalToWorld(), unitScale_, color,
+        [this](const RegionAttachment& a) { return pictures_.Find(a.file); }, list);
 }
 
 }  // namespace engine

@@ -91,6 +91,7 @@ protected:
 
 private:
     bool EnsureLoaded();
+    float WantedScale(float pixelsPerUnit);
     void RequestPictures(float scale);
 
     AssetHandle<SkeletonData> rig_;
