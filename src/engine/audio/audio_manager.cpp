@@ -13,6 +13,7 @@
 #include "engine/async/jobs.h"
 #include "engine/core/data.h"
 #include "engine/core/log.h"
+#include "engine/host/driver_hooks.h"
 #include "engine/scene/engine.h"
 
 namespace engine {
@@ -113,9 +114,26 @@ bool OpenMixer(const char* driver) {
     return true;
 }
 
+const char* OutcomeName(SoundReport::Outcome o) {
+    switch (o) {
+        case SoundReport::Outcome::Played: return "played";
+        case SoundReport::Outcome::Silent: return "silent";
+        case SoundReport::Outcome::Dropped: return "dropped";
+        case SoundReport::Outcome::Unknown: return "unknown";
+        case SoundReport::Outcome::NotReady: return "not ready";
+    }
+    return "";
+}
+
 void Report(const std::string& name, const std::string& bus, bool loop, float volume, SoundReport::Outcome outcome) {
     SoundReport r{name, bus, loop, volume, outcome};
     SoundEvent().Invoke(r);
+    if (DriverEvents::Recording())
+        DriverEvents::Record("sound", name,
+                             Data(Data::Map{{"bus", Data(bus)},
+                                            {"loop", Data(loop)},
+                                            {"volume", Data(volume)},
+                                            {"outcome", Data(OutcomeName(outcome))}}));
 }
 
 void ReadManifest(const std::string& folder) {

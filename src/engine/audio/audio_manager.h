@@ -8,7 +8,8 @@
 // 100 for "on", the pause code 1). A sound plays at its own volume times its bus's.
 //
 // With no sound device the game runs silent: everything answers as usual and the sounds still
-// report ready. Every request to play is reported through OnSound (the driver lists them).
+// report ready. Every request to play is reported through OnSound and to the driver as a
+// "sound" event.
 // Main thread only.
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/host/driver_hooks.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,11 @@ State& S() {
 void Report(VibrationReport::Kind kind, float strength, int ms, bool felt) {
     VibrationReport r{kind, strength, ms, felt};
     Haptics::OnVibration().Invoke(r);
+    if (DriverEvents::Recording())
+        DriverEvents::Record("vibration", kind == VibrationReport::Kind::Impulse ? "impulse" : "cancel",
+                             Data(Data::Map{{"strength", Data(strength)},
+                                            {"milliseconds", Data(ms)},
+                                            {"felt", Data(felt)}}));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // Haptics: short, light impulses through the first SDL haptic device that can rumble (a phone's
 // vibrator, a game pad), and cancelling them. Without one every call still works and is
-// reported; it simply is not felt. Every request is reported through OnVibration (the driver
-// lists them). Main thread only.
+// reported; it simply is not felt. Every request is reported through OnVibration and to the
+// driver as a "vibration" event. Main thread only.
 
 #include "engine/core/event.h"
 

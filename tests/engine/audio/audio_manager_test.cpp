@@ -11,6 +11,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/haptics.h"
+#include "engine/host/driver_hooks.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "support/engine_fixture.h"
@@ -72,7 +73,14 @@ TEST_F(Audio, SoundsLoadAndADamagedFileIsNamed) {
     EXPECT_FALSE(AudioManager::Play("broken"));
     EXPECT_FALSE(AudioManager::Play("nothing by that name"));
     EXPECT_EQ(reports_.back().outcome, SoundReport::Outcome::Unknown);
+    std::vector<DriverEvent> recorded;
+    DriverEvents::SetRecorder([&](DriverEvent e) { recorded.push_back(std::move(e)); });
     auto tick = AudioManager::Play("tick");
+    DriverEvents::SetRecorder(nullptr);
+    ASSERT_EQ(recorded.size(), 1u);  // the driver hears it as a "sound" event
+    EXPECT_EQ(recorded[0].kind, "sound");
+    EXPECT_EQ(recorded[0].name, "tick");
+    EXPECT_EQ(recorded[0].extra.Find("outcome")->AsString(), "played");
     EXPECT_TRUE(AudioManager::IsPlaying(tick));
     EXPECT_EQ(reports_.back().name, "tick");
     EXPECT_EQ(reports_.back().bus, "SFX_UI");
