@@ -116,11 +116,16 @@ bool OpenMixer(const char* driver) {
 
 const char* OutcomeName(SoundReport::Outcome o) {
     switch (o) {
-        case SoundReport::Outcome::Played: return "played";
-        case SoundReport::Outcome::Silent: return "silent";
-        case SoundReport::Outcome::Dropped: return "dropped";
-        case SoundReport::Outcome::Unknown: return "unknown";
-        case SoundReport::Outcome::NotReady: return "not ready";
+        case SoundReport::Outcome::Played:
+            return "played";
+        case SoundReport::Outcome::Silent:
+            return "silent";
+        case SoundReport::Outcome::Dropped:
+            return "dropped";
+        case SoundReport::Outcome::Unknown:
+            return "unknown";
+        case SoundReport::Outcome::NotReady:
+            return "not ready";
     }
     return "";
 }
@@ -321,6 +326,8 @@ void AudioManager::Start(const Options& options) {
     std::sort(s.buses.begin(), s.buses.end());
     s.buses.erase(std::unique(s.buses.begin(), s.buses.end()), s.buses.end());
     for (auto& b : s.buses) s.volumes.emplace(b, 1.0f);
+    const char* device = s.device ? SDL_GetCurrentAudioDriver() : nullptr;
+    Log::Info("[audio] {} sounds, {}", s.sounds.size(), device ? fmt::format("playing through {}", device) : "silent");
     if (s.sounds.empty())
         s.ready = true;
     else

@@ -23,10 +23,9 @@ void Report(VibrationReport::Kind kind, float strength, int ms, bool felt) {
     VibrationReport r{kind, strength, ms, felt};
     Haptics::OnVibration().Invoke(r);
     if (DriverEvents::Recording())
-        DriverEvents::Record("vibration", kind == VibrationReport::Kind::Impulse ? "impulse" : "cancel",
-                             Data(Data::Map{{"strength", Data(strength)},
-                                            {"milliseconds", Data(ms)},
-                                            {"felt", Data(felt)}}));
+        DriverEvents::Record(
+            "vibration", kind == VibrationReport::Kind::Impulse ? "impulse" : "cancel",
+            Data(Data::Map{{"strength", Data(strength)}, {"milliseconds", Data(ms)}, {"felt", Data(felt)}}));
 }
 
 }  // namespace
