@@ -180,16 +180,17 @@ void AnimationState::UpdateMixingFrom(TrackEntry& to, float delta) {
 void AnimationState::Apply(Skeleton& skeleton) {
     // What any entry keys now, or keyed last time: put back to the setup pose before posing, so
     // an animation that stops leaves nothing behind, and values nothing keys stay as code set them.
-    std::vector<std::uint32_t> keyed;
+    // The scratch lists keep their memory from frame to frame.
+    keyed_.clear();
     for (auto& t : tracks_)
         for (TrackEntry* e = t.get(); e; e = e->mixingFrom_.get())
-            keyed.insert(keyed.end(), e->animation_->Properties().begin(), e->animation_->Properties().end());
-    std::sort(keyed.begin(), keyed.end());
-    keyed.erase(std::unique(keyed.begin(), keyed.end()), keyed.end());
-    std::vector<std::uint32_t> reset;
-    std::set_union(keyed.begin(), keyed.end(), lastKeyed_.begin(), lastKeyed_.end(), std::back_inserter(reset));
-    for (auto p : reset) skeleton.ResetProperty(p);
-    lastKeyed_ = std::move(keyed);
+            keyed_.insert(keyed_.end(), e->animation_->Properties().begin(), e->animation_->Properties().end());
+    std::sort(keyed_.begin(), keyed_.end());
+    keyed_.erase(std::unique(keyed_.begin(), keyed_.end()), keyed_.end());
+    reset_.clear();
+    std::set_union(keyed_.begin(), keyed_.end(), lastKeyed_.begin(), lastKeyed_.end(), std::back_inserter(reset_));
+    for (auto p : reset_) skeleton.ResetProperty(p);
+    std::swap(lastKeyed_, keyed_);
 
     for (auto& t : tracks_) {
         if (!t) continue;
@@ -197,10 +198,10 @@ void AnimationState::Apply(Skeleton& skeleton) {
         if (entry.mixingFrom_) {
             float a = entry.mixDuration > 0 ? Clamp01(entry.mixTime_ / entry.mixDuration) : 1;
             // Older mixes first: each one fades under the one that replaced it.
-            std::vector<std::pair<TrackEntry*, const Animation*>> chain;
+            chain_.clear();
             for (TrackEntry* e = &entry; e->mixingFrom_; e = e->mixingFrom_.get())
-                chain.emplace_back(e->mixingFrom_.get(), e->animation_.get());
-            for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+                chain_.emplace_back(e->mixingFrom_.get(), e->animation_.get());
+            for (auto it = chain_.rbegin(); it != chain_.rend(); ++it)
                 ApplyEntry(skeleton, *it->first, it->first->alpha * (1 - a), it->second, false);
             ApplyEntry(skeleton, entry, entry.alpha * a, nullptr, true);
         } else {
@@ -216,7 +217,8 @@ void AnimationState::ApplyEntry(Skeleton& skeleton, TrackEntry& entry, float alp
     entry.animation_->Apply(skeleton, time, alpha, next);
     entry.applied_ = true;
     if (events && !entry.animation_->events.empty()) {
-        std::vector<SkeletonEvent> fired;
+        std::vector<SkeletonEvent>& fired = fired_;
+        fired.clear();
         const Animation& anim = *entry.animation_;
         float last = entry.animationLast;
         float span = entry.animationEnd - entry.animationStart;

@@ -147,6 +147,9 @@ private:
     std::vector<TrackEntryPtr> tracks_;
     std::vector<Pending> pending_;
     std::vector<std::uint32_t> lastKeyed_;
+    std::vector<std::uint32_t> keyed_, reset_;                     // scratch
+    std::vector<std::pair<TrackEntry*, const Animation*>> chain_;  // scratch
+    std::vector<SkeletonEvent> fired_;                             // scratch
     bool draining_ = false;
 };
 
