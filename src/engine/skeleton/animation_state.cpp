@@ -145,6 +145,7 @@ void AnimationState::Update(float delta) {
         QueueCompletions(entry, before);
         if (entry->trackTime >= entry->trackEnd) {
             tracks_[i] = nullptr;
+            for (auto n = std::exchange(entry->next_, nullptr); n; n = std::exchange(n->next_, nullptr)) EndEntry(n);
             EndEntry(entry);
             continue;
         }

@@ -134,9 +134,13 @@ void SkeletonAnimation::Advance(float seconds) {
     if (!blinkAnimation.empty() && state_->timeScale > 0 && dt > 0) {
         blinkTimer_ -= dt * state_->timeScale;
         if (blinkTimer_ <= 0) {
-            blinkTimer_ = Random::Range(blinkInterval.x, blinkInterval.y);
             auto current = state_->GetCurrent(1);
-            if (auto blink = Data().FindAnimation(blinkAnimation); blink && (!current || current->HasEnded())) {
+            auto blink = Data().FindAnimation(blinkAnimation);
+            // Now and then a quick second blink follows the first.
+            bool twice = !doubleBlink_ && Random::Value() < 0.2f;
+            doubleBlink_ = twice;
+            blinkTimer_ = twice && blink ? blink->duration + 0.12f : Random::Range(blinkInterval.x, blinkInterval.y);
+            if (blink && (!current || current->HasEnded())) {
                 auto entry = state_->SetAnimation(1, blink, false);
                 entry->trackEnd = blink->duration;  // leaves the track, giving the eyes back
             }

@@ -100,6 +100,7 @@ private:
     AttachmentPictures pictures_;
     bool tried_ = false;
     float blinkTimer_ = 0;
+    bool doubleBlink_ = false;
     float pictureScale_ = 0;
     int hook_ = 0;
     void* hookEngine_ = nullptr;

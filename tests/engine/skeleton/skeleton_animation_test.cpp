@@ -51,8 +51,8 @@ TEST_F(Figures, BreathesOnTrackZeroAndBlinksNowAndThen) {
         blinks += closed && !wasClosed;
         wasClosed = closed;
     }
-    EXPECT_GE(blinks, 2);  // every 2 to 5 seconds
-    EXPECT_LE(blinks, 6);
+    EXPECT_GE(blinks, 2);  // every 2 to 5 seconds, now and then twice
+    EXPECT_LE(blinks, 9);
     EXPECT_LE(closedFrames, blinks * 10);  // each one quick
 
     kid.timeScale = 0;
