@@ -5,7 +5,6 @@
 using engine::Ease;
 using engine::LoopType;
 using engine::Tweens;
-using VisualFlow::LevelInput;
 
 namespace {
 
@@ -65,12 +64,12 @@ engine::Routine SpriteSwapHint::MoveObjectThroughWaypoints() {
     }
 }
 
-void SpriteSwapHint::FingerDown(const VisualFlow::LevelFinger&) {
+void SpriteSwapHint::FingerDown(const engine::Finger&) {
     if (auto* h = hand.TryGet()) h->SetActive(false);
     isFingerDown = true;
 }
 
-void SpriteSwapHint::FingerUp(const VisualFlow::LevelFinger&) {
+void SpriteSwapHint::FingerUp(const engine::Finger&) {
     isFingerDown = false;
     if (auto* h = hand.TryGet()) h->SetActive(true);
 }
@@ -79,8 +78,8 @@ engine::Task<> SpriteSwapHint::OnExecuting(engine::CancellationToken token) {
     isFingerDown = false;
     hand->SetPosition(waypoints.at(0));
     moveHand = StartRoutine(MoveObjectThroughWaypoints());
-    LevelInput::OnFingerDown().Add(this, &SpriteSwapHint::FingerDown);
-    LevelInput::OnFingerUp().Add(this, &SpriteSwapHint::FingerUp);
+    engine::Fingers::FingerDown().Add(this, &SpriteSwapHint::FingerDown);
+    engine::Fingers::FingerUp().Add(this, &SpriteSwapHint::FingerUp);
     std::exception_ptr error;
     try {
         co_await engine::WaitUntil([this] { return Completed(); }, token);
@@ -88,8 +87,8 @@ engine::Task<> SpriteSwapHint::OnExecuting(engine::CancellationToken token) {
         error = std::current_exception();
     }
     // The handlers go however the wait ended; a cancelled hint leaves its hand as it was.
-    LevelInput::OnFingerDown().Remove(this, &SpriteSwapHint::FingerDown);
-    LevelInput::OnFingerUp().Remove(this, &SpriteSwapHint::FingerUp);
+    engine::Fingers::FingerDown().Remove(this, &SpriteSwapHint::FingerDown);
+    engine::Fingers::FingerUp().Remove(this, &SpriteSwapHint::FingerUp);
     if (error) std::rethrow_exception(error);
     StopRoutine(moveHand);
     hand->SetActive(false);
@@ -261,21 +260,21 @@ engine::Task<> HintMovePath::OnInitializing() {
 
 engine::Task<> HintMovePath::OnEnter(engine::CancellationToken token) {
     co_await BaseHint::OnEnter(token);
-    LevelInput::OnFingerDown().Add(this, &HintMovePath::FingerDown);
-    LevelInput::OnFingerUp().Add(this, &HintMovePath::FingerUp);
+    engine::Fingers::FingerDown().Add(this, &HintMovePath::FingerDown);
+    engine::Fingers::FingerUp().Add(this, &HintMovePath::FingerUp);
 }
 
-void HintMovePath::FingerDown(const VisualFlow::LevelFinger&) {
+void HintMovePath::FingerDown(const engine::Finger&) {
     if (auto* g = hintGraphic.TryGet()) g->SetActive(false);
 }
 
-void HintMovePath::FingerUp(const VisualFlow::LevelFinger&) {
+void HintMovePath::FingerUp(const engine::Finger&) {
     if (auto* g = hintGraphic.TryGet()) g->SetActive(!Completed());
 }
 
 void HintMovePath::RemoveHandlers() {
-    LevelInput::OnFingerDown().Remove(this, &HintMovePath::FingerDown);
-    LevelInput::OnFingerUp().Remove(this, &HintMovePath::FingerUp);
+    engine::Fingers::FingerDown().Remove(this, &HintMovePath::FingerDown);
+    engine::Fingers::FingerUp().Remove(this, &HintMovePath::FingerUp);
 }
 
 engine::Task<> HintMovePath::OnExecuting(engine::CancellationToken token) {
