@@ -21,7 +21,10 @@ void Camera::Describe(Fields<Camera>& f) {
 }
 
 Camera* Camera::Main() {
+    // The first that draws to the window; one drawing into a texture only when there is no other.
     auto& c = Cameras();
+    for (Camera* camera : c)
+        if (!camera->targetTexture) return camera;
     return c.empty() ? nullptr : c.front();
 }
 
@@ -36,16 +39,16 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() { std::erase(Cameras(), this); }
 
-void Camera::FitTo(int windowWidth, int windowHeight) {
+void Camera::FitTo(int windowWidth, int windowHeight, bool letterbox) {
     windowW_ = std::max(windowWidth, 1);
     windowH_ = std::max(windowHeight, 1);
     float w = static_cast<float>(windowW_), h = static_cast<float>(windowH_);
     float aspect = w / h;
     // Letterbox outside the supported aspects; centre the picture.
     float vw = w, vh = h;
-    if (aspect < kNarrowestAspect)
+    if (letterbox && aspect < kNarrowestAspect)
         vh = w / kNarrowestAspect;
-    else if (aspect > kWidestAspect)
+    else if (letterbox && aspect > kWidestAspect)
         vw = h * kWidestAspect;
     viewport_ = {(w - vw) / 2, (h - vh) / 2, vw, vh};
     if (!fixedSize) {

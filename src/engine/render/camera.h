@@ -7,7 +7,10 @@
 
 #include <vector>
 
+#include <memory>
+
 #include "engine/core/math.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -25,7 +28,8 @@ struct Ray {
 
 class Camera : public Component {
 public:
-    /// The camera drawing the world (the first enabled one, by depth).
+    /// The camera drawing the world to the window (the first enabled one by depth that has no
+    /// target texture).
     static Camera* Main();
     static const std::vector<Camera*>& All();
 
@@ -38,12 +42,14 @@ public:
     /// Layers this camera draws (bit per layer); all by default.
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     bool fixedSize = false;
+    /// Draws into this texture instead of the window (set by code; fitted to its size).
+    std::shared_ptr<RenderTexture> targetTexture;
 
     static void Describe(Fields<Camera>& f);
 
     /// The window's drawable size in pixels; computes the letterboxed viewport and, unless
-    /// fixed, the orthographic size.
-    void FitTo(int windowWidth, int windowHeight);
+    /// fixed, the orthographic size. A render texture target is filled whole: no letterbox.
+    void FitTo(int windowWidth, int windowHeight, bool letterbox = true);
     /// The part of the window this camera draws into, in pixels (y up from the bottom).
     Rect Viewport() const { return viewport_; }
     int WindowWidth() const { return windowW_; }

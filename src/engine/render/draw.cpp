@@ -26,7 +26,8 @@ void SortingLayers::Set(std::vector<std::string> names) {
 int SortingLayers::IndexOf(const std::string& name) {
     auto& n = LayerNames();
     auto it = std::find(n.begin(), n.end(), name);
-    return it == n.end() ? 0 : static_cast<int>(it - n.begin());
+    if (it == n.end()) it = std::find(n.begin(), n.end(), "Default");  // unknown names draw as Default
+    return static_cast<int>(it - n.begin());
 }
 
 const std::vector<std::string>& SortingLayers::Names() { return LayerNames(); }

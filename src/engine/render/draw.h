@@ -10,6 +10,7 @@
 // y up from the bottom of the window.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -20,21 +21,45 @@
 
 namespace engine {
 
+/// A pixel in memory: the bytes red, green, blue, alpha in that order (what PNG files and the
+/// GPU use, so nothing is converted on upload), straight alpha. Rows run top to bottom. Read and
+/// make them with these rather than by shifting, which depends on the machine's byte order.
+using Pixel = std::uint32_t;
+inline Pixel PackPixel(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    const std::uint8_t bytes[4] = {r, g, b, a};
+    Pixel p;
+    std::memcpy(&p, bytes, 4);
+    return p;
+}
+inline Pixel PackPixel(const Color& c) {
+    auto byte = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); };
+    return PackPixel(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+inline std::uint8_t AlphaOf(Pixel p) {
+    std::uint8_t bytes[4];
+    std::memcpy(bytes, &p, 4);
+    return bytes[3];
+}
+
 /// Pixels on the GPU (and, when kept, in memory for alpha tests). Made by the renderer.
 class Texture {
 public:
     virtual ~Texture() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    /// Replaces the pixels (RGBA, straight alpha, rows top to bottom).
+    /// Replaces the pixels (see Pixel).
     virtual void Update(const std::uint32_t* rgba, int pitchPixels) = 0;
     /// A copy of the pixels, if the texture keeps one (pictures loaded for hit tests do).
     virtual const std::vector<std::uint32_t>* Pixels() const { return nullptr; }
+    /// The renderer's own handle (an SDL texture), or null for a texture that lives in memory only.
+    virtual void* Native() const { return nullptr; }
 };
 
-/// A texture of `width` x `height` pixels (RGBA, straight alpha, rows top to bottom; null for
-/// transparent). Works with no window too: then it lives in memory only. `keepPixels` keeps a
-/// copy in memory for alpha tests.
+/// Textures alive now, for the driver's statistics.
+std::size_t LiveTextureCount();
+
+/// A texture of `width` x `height` pixels (see Pixel; null for transparent). Works with no window too: then it lives in
+/// memory only and always keeps its pixels. `keepPixels` keeps a copy in memory for alpha tests. Main thread only.
 std::shared_ptr<Texture> CreateTexture(int width, int height, const std::uint32_t* rgba = nullptr,
                                        bool keepPixels = false);
 
@@ -52,14 +77,21 @@ public:
     /// Adds triangles; `indices` index `vertices` three at a time. A null texture is flat colour.
     virtual void Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                            Blend blend = Blend::Alpha) = 0;
-    /// Draws into a render texture target instead of the screen until PopTarget.
-    virtual void PushClip(const Rect& screenRect) = 0;
+    /// Adds one quad: corners in order around it (two triangles 0-1-2 and 0-2-3).
+    void Quad(const Texture* texture, const Vertex (&corners)[4], Blend blend = Blend::Alpha) {
+        static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        Triangles(texture, corners, kQuad, blend);
+    }
+    /// Keeps what follows inside `rect` (pixels of the target, y up) until PopClip. Clips nest:
+    /// the inner one is cut to the outer.
+    virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
-    /// The camera in use: world units to pixels.
+    /// The camera in use: target pixels per world unit (1 in screen space).
     virtual float PixelsPerUnit() const = 0;
 };
 
-/// Named sorting layers, drawn in this order ("Default" is always there).
+/// Named sorting layers, drawn in this order ("Default" is always there, and a name that is not
+/// in the list draws as Default).
 class SortingLayers {
 public:
     static void Set(std::vector<std::string> names);

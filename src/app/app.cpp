@@ -1,0 +1,107 @@
+#include "app/app.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "ads/register_components.h"
+#include "analytics/register_components.h"
+#include "app/register_components.h"
+#include "data/register_components.h"
+#include "devtools/register_components.h"
+#include "engine/async/jobs.h"
+#include "engine/content/assets.h"
+#include "engine/content/content.h"
+#include "engine/content/template.h"
+#include "engine/core/log.h"
+#include "engine/host/host.h"
+#include "engine/host/window_host.h"
+#include "engine/register_components.h"
+#include "engine/scene/engine.h"
+#include "framework/register_components.h"
+#include "game/register_components.h"
+#include "level/register_components.h"
+#include "meta/register_components.h"
+#include "services/register_components.h"
+
+namespace app {
+
+const char* const kFirstScene = "scenes/engine-test";
+
+void RegisterAllComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine_layer::RegisterComponents();
+    services_layer::RegisterComponents();
+    framework_layer::RegisterComponents();
+    data_layer::RegisterComponents();
+    level_layer::RegisterComponents();
+    analytics_layer::RegisterComponents();
+    ads_layer::RegisterComponents();
+    game_layer::RegisterComponents();
+    meta_layer::RegisterComponents();
+    devtools_layer::RegisterComponents();
+    app_layer::RegisterComponents();
+}
+
+App::App(Options options, std::unique_ptr<engine::Host> host)
+    : options_(std::move(options)), engine_(std::make_unique<engine::Engine>()), host_(std::move(host)) {}
+
+App::~App() {
+    Quit();
+    engine::Jobs::Drain();
+    // The scene goes first, while the renderer its sprites drew with still stands.
+    engine_.reset();
+    engine::Assets::Clear();
+    host_.reset();
+}
+
+void App::Boot() {
+    engine::Log::SetFile((std::filesystem::path(options_.dataDir) / "trickdoor.log").string());
+    engine::Content::SetRoot(options_.contentDir);
+    RegisterAllComponents();
+    host_->Open(*engine_);
+    engine::Startup::RunAll();
+    engine::Templates::InstantiateNow(kFirstScene);
+    if (!options_.link.empty()) engine_->DeepLink(options_.link);
+    engine::Log::Info("[app] started: content {}, data {}", options_.contentDir, options_.dataDir);
+}
+
+void App::Frame() { host_->Frame(); }
+
+void App::Quit() {
+    if (quitSent_ || !engine_) return;
+    quitSent_ = true;
+    if (!engine_->QuitRequested()) engine_->Quit();
+}
+
+int App::Run() {
+    while (!engine_->QuitRequested()) Frame();
+    quitSent_ = true;
+    return 0;
+}
+
+int RunGame(int argc, const char* const* argv) {
+    ParseResult parsed = ParseOptions(argc, argv, false);
+    if (parsed.exitCode >= 0) {
+        std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
+        return parsed.exitCode;
+    }
+    const Options& o = parsed.options;
+    engine::HostOptions host;
+    host.width = o.width;
+    host.height = o.height;
+    try {
+        App app(o, std::make_unique<engine::WindowHost>(host));
+        app.Boot();
+        return app.Run();
+    } catch (const engine::HostError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "trickdoor: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,123 @@
+#include "engine/render/picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <regex>
+
+#include "engine/content/content.h"
+
+namespace engine {
+namespace {
+// Densities within a 64th of each other share a picture: the eye cannot tell them apart, and a
+// window dragged a few pixels wider need not rasterise everything again.
+constexpr float kScaleStep = 1.0f / 64.0f;
+
+/// The value of attribute `name` in the root element, or empty.
+std::string Attribute(std::string_view tag, std::string_view name) {
+    std::string pattern = std::string("[\\s]") + std::string(name) + "\\s*=\\s*[\"']([^\"']*)[\"']";
+    std::match_results<std::string_view::const_iterator> m;
+    if (std::regex_search(tag.begin(), tag.end(), m, std::regex(pattern))) return m[1].str();
+    return {};
+}
+
+/// A length such as "430", "430px" or "43.5"; 0 for what is not one (percentages, ems).
+float Length(const std::string& text) {
+    if (text.empty()) return 0;
+    char* end = nullptr;
+    float v = std::strtof(text.c_str(), &end);
+    std::string unit(end);
+    if (!unit.empty() && unit != "px") return 0;
+    return v > 0 ? v : 0;
+}
+}  // namespace
+
+Vec2 SvgNaturalSize(std::string_view text, const std::string& file) {
+    auto start = text.find("<svg");
+    if (start == std::string_view::npos) throw ContentError(file + ": not an SVG drawing (no <svg> element)");
+    auto end = text.find('>', start);
+    if (end == std::string_view::npos) throw ContentError(file + ": damaged SVG (the <svg> element never closes)");
+    std::string_view tag = text.substr(start, end - start);
+    float w = Length(Attribute(tag, "width")), h = Length(Attribute(tag, "height"));
+    if (w > 0 && h > 0) return {w, h};
+    std::string box = Attribute(tag, "viewBox");
+    float v[4] = {0, 0, 0, 0};
+    int n = 0;
+    for (const char* p = box.c_str(); *p && n < 4;) {
+        char* e = nullptr;
+        float x = std::strtof(p, &e);
+        if (e == p) {
+            ++p;
+            continue;
+        }
+        v[n++] = x;
+        p = e;
+    }
+    if (n == 4 && v[2] > 0 && v[3] > 0) return {v[2], v[3]};
+    throw ContentError(file + ": the SVG gives no size (width and height, or a viewBox)");
+}
+
+float Picture::AlphaAt(Vec2 uv) const {
+    if (!texture || uv.x < 0 || uv.y < 0 || uv.x > 1 || uv.y > 1) return 0;
+    const auto* px = texture->Pixels();
+    if (!px || px->empty()) return 0;
+    int w = texture->Width(), h = texture->Height();
+    int x = std::min(w - 1, static_cast<int>(uv.x * w));
+    int y = std::min(h - 1, static_cast<int>(uv.y * h));
+    return AlphaOf((*px)[static_cast<std::size_t>(y) * w + x]) / 255.0f;
+}
+
+float Picture::QuantizeScale(float scale) {
+    return std::max(kScaleStep, std::ceil(scale / kScaleStep - 1e-3f) * kScaleStep);
+}
+
+std::string Picture::Address(std::string_view file, float scale) {
+    return fmt::format("{}@{}", file, static_cast<int>(std::lround(QuantizeScale(scale) / kScaleStep)));
+}
+
+bool Picture::ParseAddress(std::string_view address, std::string& file, float& scale) {
+    auto at = address.rfind('@');
+    if (at == std::string_view::npos) return false;
+    int steps = 0;
+    auto tail = address.substr(at + 1);
+    auto [ptr, ec] = std::from_chars(tail.data(), tail.data() + tail.size(), steps);
+    if (ec != std::errc() || ptr != tail.data() + tail.size() || steps <= 0) return false;
+    file = std::string(address.substr(0, at));
+    scale = steps * kScaleStep;
+    return true;
+}
+
+std::shared_ptr<Picture> AssetKind<Picture>::Load(const std::string& address) {
+    auto p = std::make_shared<Picture>();
+    if (!Picture::ParseAddress(address, p->file, p->scale))
+        throw ContentError("\"" + address + "\" is no picture address (file@scale)");
+    std::string text = Content::Read(p->file);
+    p->naturalSize = SvgNaturalSize(text, p->file);
+    p->width = std::max(1, static_cast<int>(std::lround(p->naturalSize.x * p->scale)));
+    p->height = std::max(1, static_cast<int>(std::lround(p->naturalSize.y * p->scale)));
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, p->width, p->height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!raw) throw ContentError(p->file + ": damaged SVG (" + SDL_GetError() + ")");
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) throw ContentError(p->file + ": could not convert the picture (" + SDL_GetError() + ")");
+    p->width = s->w;
+    p->height = s->h;
+    p->pixels.resize(static_cast<std::size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&p->pixels[static_cast<std::size_t>(y) * s->w], static_cast<const char*>(s->pixels) + y * s->pitch,
+                    static_cast<std::size_t>(s->w) * 4);
+    SDL_FreeSurface(s);
+    return p;
+}
+
+void AssetKind<Picture>::Finish(Picture& picture) {
+    picture.texture = CreateTexture(picture.width, picture.height, picture.pixels.data(), true);
+    picture.pixels = {};  // the texture keeps its own copy
+}
+
+}  // namespace engine

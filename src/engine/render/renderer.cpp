@@ -1,0 +1,364 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/device.h"
+#include "engine/render/shapes.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+namespace {
+Renderer*& CurrentRenderer() {
+    static Renderer* current = nullptr;
+    return current;
+}
+
+SDL_BlendMode ToSdl(Blend b) {
+    switch (b) {
+        case Blend::Alpha:
+            return SDL_BLENDMODE_BLEND;
+        case Blend::Additive:
+            return SDL_BLENDMODE_ADD;
+        case Blend::Multiply:
+            return SDL_BLENDMODE_MUL;
+        case Blend::None:
+            return SDL_BLENDMODE_NONE;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+
+bool CoversTarget(const Rect& r, int width, int height) {
+    return r.x <= 0.5f && r.y <= 0.5f && r.x + r.width >= width - 0.5f && r.y + r.height >= height - 0.5f;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+/// Batches that go nowhere: a renderer without a GPU.
+class DiscardSink final : public GeometrySink {
+public:
+    void Submit(const Batch&) override {}
+};
+
+struct SortKey {
+    int layer;
+    int order;
+    std::uint64_t serial;
+    Renderable* renderable;
+    friend bool operator<(const SortKey& a, const SortKey& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.serial < b.serial;
+    }
+};
+}  // namespace
+
+static_assert(sizeof(GpuVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(GpuVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(GpuVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+void SortForDrawing(std::vector<Renderable*>& list) {
+    // Sorting layers are few; looking each name up once per renderable is cheaper than a map.
+    thread_local std::vector<SortKey> keys;
+    keys.clear();
+    keys.reserve(list.size());
+    const std::string* lastName = nullptr;
+    int lastIndex = 0;
+    for (Renderable* r : list) {
+        if (!lastName || r->sortingLayer != *lastName) {
+            lastIndex = SortingLayers::IndexOf(r->sortingLayer);
+            lastName = &r->sortingLayer;
+        }
+        keys.push_back({lastIndex, r->sortingOrder, r->EnableSerial(), r});
+    }
+    // Serials are unique, so the order is total and a plain sort is stable enough. Most frames
+    // nothing changed order: the check is cheaper than the sort.
+    if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
+    for (std::size_t i = 0; i < keys.size(); ++i) list[i] = keys[i].renderable;
+}
+
+/// Hands batches to SDL_RenderGeometry.
+class Renderer::SdlSink final : public GeometrySink {
+public:
+    explicit SdlSink(SDL_Renderer* r) : r_(r) {}
+    void Submit(const Batch& b) override {
+        if (b.clip != clip_) {
+            clip_ = b.clip;
+            if (clip_) {
+                SDL_Rect rect{clip_->x, clip_->y, clip_->width, clip_->height};
+                SDL_RenderSetClipRect(r_, &rect);
+            } else {
+                SDL_RenderSetClipRect(r_, nullptr);
+            }
+        }
+        SDL_Texture* t = render_detail::NativeOf(b.texture);
+        if (t)
+            SDL_SetTextureBlendMode(t, ToSdl(b.blend));
+        else
+            SDL_SetRenderDrawBlendMode(r_, ToSdl(b.blend));
+        if (b.texture && !t) return;  // a texture without a GPU side (its renderer is gone)
+        SDL_RenderGeometry(r_, t, reinterpret_cast<const SDL_Vertex*>(b.vertices.data()),
+                           static_cast<int>(b.vertices.size()), b.indices.data(), static_cast<int>(b.indices.size()));
+    }
+    /// Forgets the clip SDL holds (after the target changed, SDL reset it).
+    void ResetClip() {
+        clip_.reset();
+        SDL_RenderSetClipRect(r_, nullptr);
+    }
+
+private:
+    SDL_Renderer* r_;
+    std::optional<PixelRect> clip_;
+};
+
+Renderer::Renderer(void* sdlWindow, bool vsync)
+    : window_(sdlWindow), nullSink_(std::make_unique<DiscardSink>()), batcher_(std::make_unique<Batcher>(*nullSink_)) {
+    previous_ = CurrentRenderer();
+    CurrentRenderer() = this;
+    device_ = std::make_shared<render_detail::Device>();
+    if (window_) {
+        auto* window = static_cast<SDL_Window*>(window_);
+        // Naming a driver turns SDL's own batching off unless asked for again.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        sdl_ = SDL_CreateRenderer(window, -1, flags);
+        if (!sdl_) {
+            Log::Warning("[render] no OpenGL renderer ({}); falling back to software, which leaves seams",
+                         SDL_GetError());
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        }
+        if (!sdl_) throw std::runtime_error(std::string("could not make a renderer: ") + SDL_GetError());
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl_, &w, &h);
+        SetOutputSize(w, h);
+        device_->renderer = sdl_;
+        sink_ = std::make_unique<SdlSink>(sdl_);
+    }
+    render_detail::CurrentDevice() = device_;
+    Shapes::Reset();  // built-in shapes are remade on this device
+}
+
+Renderer::~Renderer() {
+    Detach();
+    if (render_detail::CurrentDevice() == device_) render_detail::CurrentDevice().reset();
+    Shapes::Reset();
+    device_->renderer = nullptr;  // textures still held elsewhere now know their GPU side is gone
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    CurrentRenderer() = previous_;
+}
+
+Renderer* Renderer::Current() { return CurrentRenderer(); }
+bool Renderer::HasDevice() const { return sdl_ != nullptr; }
+
+std::string Renderer::DeviceName() const {
+    if (!sdl_) return "memory";
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(sdl_, &info) == 0 ? info.name : "unknown";
+}
+
+void Renderer::Attach(Engine& engine) {
+    Detach();
+    engine_ = &engine;
+    hook_ = engine.Hook(Phase::Draw, [this] { DrawStep(); });
+}
+
+void Renderer::Detach() {
+    if (engine_ && hook_ && Engine::HasCurrent() && &Engine::Current() == engine_) engine_->Unhook(hook_);
+    engine_ = nullptr;
+    hook_ = 0;
+}
+
+void Renderer::SetOutputSize(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    FitCameras();
+}
+
+void Renderer::FitCameras() {
+    for (Camera* c : Camera::All()) {
+        if (c->targetTexture)
+            c->FitTo(c->targetTexture->Width(), c->targetTexture->Height(), false);
+        else
+            c->FitTo(width_, height_);
+    }
+}
+
+float Renderer::Density() const {
+    Camera* main = Camera::Main();
+    if (!main) return kPixelsPerUnit * static_cast<float>(width_) / 1080.0f;
+    return main->PixelsPerUnit();
+}
+
+void Renderer::DrawStep() {
+    if (!everyFrame_) return;
+    Render();
+    Present();
+}
+
+GeometrySink& Renderer::NullSink() { return *nullSink_; }
+
+void Renderer::Render() { RenderPasses(sink_ ? static_cast<GeometrySink&>(*sink_) : NullSink(), true); }
+
+void Renderer::Render(GeometrySink& sink) { RenderPasses(sink, false); }
+
+void Renderer::SetTarget(Texture* target) {
+    if (!sdl_) return;
+    SDL_Texture* native = target ? render_detail::NativeOf(target) : nullptr;
+    // SDL answers with the texture it really draws into, which for a converted format is not the
+    // one we hold: compare both.
+    SDL_Texture* current = SDL_GetRenderTarget(sdl_);
+    if (current == native || (native && current && current == currentTarget_)) return;
+    SDL_SetRenderTarget(sdl_, native);
+    currentTarget_ = SDL_GetRenderTarget(sdl_);
+    sink_->ResetClip();
+}
+
+void Renderer::ClearRect(const Rect* viewport, float targetHeight, const Color& color) {
+    if (!sdl_) return;
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    if (!viewport) {
+        SDL_RenderClear(sdl_);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::lround(viewport->x)),
+               static_cast<int>(std::lround(targetHeight - viewport->y - viewport->height)),
+               static_cast<int>(std::lround(viewport->width)), static_cast<int>(std::lround(viewport->height))};
+    SDL_RenderFillRect(sdl_, &r);
+}
+
+void Renderer::RenderPasses(GeometrySink& sink, bool clearTargets) {
+    auto start = std::chrono::steady_clock::now();
+    stats_ = {};
+    FitCameras();
+    Batcher& batcher = *batcher_;
+    batcher.SetSink(sink);
+    // A camera's depth may change while enabled: draw from a sorted copy.
+    std::vector<Camera*> cameras = Camera::All();
+    std::sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    if (clearTargets) {
+        // The bars need their own clear only when no opaque camera covers the whole window.
+        SetTarget(nullptr);
+        bool covered = false;
+        for (Camera* c : cameras)
+            covered = covered || (c->IsActiveAndEnabled() && !c->targetTexture && c->background.a >= 1 &&
+                                  CoversTarget(c->Viewport(), width_, height_));
+        if (!covered) ClearRect(nullptr, 0, barColor);
+    }
+    for (Camera* c : cameras)
+        if (c->IsActiveAndEnabled()) DrawCamera(*c, batcher, sink, clearTargets);
+
+    pass_.clear();
+    for (Renderable* r : Renderable::Enabled())
+        if (r->screenSpace && r->IsActiveAndEnabled()) pass_.push_back(r);
+    if (!pass_.empty()) {
+        SortForDrawing(pass_);
+        batcher.Begin(Projection::Screen(static_cast<float>(height_)), static_cast<float>(height_));
+        for (Renderable* r : pass_) r->Draw(batcher);
+        batcher.Flush();
+        stats_.batches += batcher.BatchCount();
+        stats_.triangles += batcher.TriangleCount();
+        stats_.renderables += static_cast<int>(pass_.size());
+    }
+    batcher.SetSink(NullSink());  // `sink` may not outlive this call
+    stats_.drawSeconds = SecondsSince(start);
+}
+
+void Renderer::DrawCamera(Camera& camera, Batcher& batcher, GeometrySink& sink, bool clearTargets) {
+    Texture* target = camera.targetTexture.get();
+    float targetHeight = target ? static_cast<float>(target->Height()) : static_cast<float>(height_);
+    if (clearTargets) {
+        SetTarget(target);
+        Rect vp = camera.Viewport();
+        bool whole =
+            CoversTarget(vp, static_cast<int>(target ? target->Width() : width_), static_cast<int>(targetHeight));
+        if (camera.background.a > 0) ClearRect(whole ? nullptr : &vp, targetHeight, camera.background);
+    }
+    pass_.clear();
+    for (Renderable* r : Renderable::Enabled()) {
+        if (r->screenSpace || !r->IsActiveAndEnabled()) continue;
+        int layer = r->GetObject().Layer();
+        if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1u << layer))) continue;
+        pass_.push_back(r);
+    }
+    SortForDrawing(pass_);
+    Vec3 eye = camera.GetObject().Position();
+    batcher.Begin(Projection::World({eye.x, eye.y}, camera.ViewSize(), camera.Viewport(), targetHeight), targetHeight);
+    // Nothing spills into the letterbox bars (a viewport that is the whole target needs no clip).
+    bool clip = !CoversTarget(camera.Viewport(), target ? target->Width() : width_, static_cast<int>(targetHeight));
+    if (clip) batcher.PushClip(camera.Viewport());
+    for (Renderable* r : pass_) {
+        try {
+            r->Draw(batcher);
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        }
+    }
+    if (clip) batcher.PopClip();
+    batcher.Flush();
+    stats_.batches += batcher.BatchCount();
+    stats_.triangles += batcher.TriangleCount();
+    stats_.renderables += static_cast<int>(pass_.size());
+    if (clearTargets && target) SetTarget(nullptr);
+}
+
+void Renderer::Present() {
+    if (!sdl_) return;
+    auto start = std::chrono::steady_clock::now();
+    SDL_RenderPresent(sdl_);
+    stats_.presentSeconds = SecondsSince(start);
+}
+
+std::vector<std::uint32_t> Renderer::ReadPixels() const {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(width_) * height_, 0);
+    if (!sdl_) return out;
+    SDL_SetRenderTarget(sdl_, nullptr);
+    // Never more than the window really has, whatever size we were told.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    SDL_Rect r{0, 0, std::min(w, width_), std::min(h, height_)};
+    SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_RGBA32, out.data(), width_ * 4);
+    return out;
+}
+
+std::string Renderer::SaveScreenshot(const std::string& path) {
+    if (!sdl_) return "no picture to take: the renderer has no window";
+    Render();
+    auto pixels = ReadPixels();
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return std::string("could not hold the picture: ") + SDL_GetError();
+    int rc = IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0) return "could not write \"" + path + "\": " + SDL_GetError();
+    return {};
+}
+
+void Renderer::DrawInto(RenderTexture& target, const Projection& projection,
+                        const std::function<void(DrawList&)>& draw) {
+    float h = static_cast<float>(target.Height());
+    Batcher& b = *batcher_;
+    if (sink_) {
+        SetTarget(&target);
+        b.SetSink(*sink_);
+    }
+    b.Begin(projection, h);
+    draw(b);
+    b.Flush();
+    b.SetSink(NullSink());
+    if (sink_) SetTarget(nullptr);
+}
+
+}  // namespace engine

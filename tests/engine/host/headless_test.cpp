@@ -1,0 +1,110 @@
+// The headless host on SDL's offscreen driver: real GPU pixels with no display, a simulated
+// clock, and render textures drawn into by code and by cameras.
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "engine/host/headless_host.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+using testing_support::EngineTest;
+
+namespace {
+
+const Pixel kRed = PackPixel(255, 0, 0, 255), kBlue = PackPixel(0, 0, 255, 255);
+
+class HeadlessTest : public EngineTest {
+protected:
+    HeadlessTest() {
+        HostOptions o;
+        o.width = 100;
+        o.height = 200;
+        o.seed = 5;
+        host_ = std::make_unique<HeadlessHost>(o);
+        host_->Open(Engine());
+    }
+    ~HeadlessTest() override {
+        World().DestroyImmediate(World().FindRoot("Camera"));
+        host_.reset();
+    }
+    std::shared_ptr<Texture> Solid(std::uint32_t rgba) {
+        std::vector<std::uint32_t> px(16, rgba);
+        return CreateTexture(4, 4, px.data());
+    }
+    static std::uint32_t At(const std::vector<std::uint32_t>& px, int w, int x, int y) { return px[y * w + x]; }
+
+    std::unique_ptr<HeadlessHost> host_;
+};
+
+TEST_F(HeadlessTest, ClockAndSeedComeFromTheHost) {
+    std::uint64_t first = Random::Engine()();
+    Random::Seed(5);
+    EXPECT_EQ(Random::Engine()(), first);  // Open seeded the game's randomness
+    double wall = host_->WallClock();
+    host_->Frame();
+    host_->Frame();
+    EXPECT_NEAR(Time::UnscaledTime(), 2.0 / 60, 1e-9);
+    EXPECT_NEAR(host_->WallClock() - wall, 2.0 / 60, 1e-6);
+    EXPECT_EQ(host_->WallClock() - 2.0 / 60, HeadlessHost::kWallClockStart);
+}
+
+TEST_F(HeadlessTest, CodeDrawsIntoARenderTexture) {
+    auto target = CreateRenderTexture(8, 8);
+    target->Clear(Color::Rgb(0x0000FF));
+    Renderer& r = host_->GetRenderer();
+    r.DrawInto(*target, Projection::Screen(8), [&](DrawList& list) {
+        // The left half, in pixels with y up.
+        const Vertex q[4] = {{{0, 0}, {1, 0, 0, 1}, {0, 0}},
+                             {{4, 0}, {1, 0, 0, 1}, {0, 0}},
+                             {{4, 8}, {1, 0, 0, 1}, {0, 0}},
+                             {{0, 8}, {1, 0, 0, 1}, {0, 0}}};
+        list.Quad(nullptr, q);
+    });
+    auto px = target->ReadPixels();
+    EXPECT_EQ(At(px, 8, 1, 4), kRed);
+    EXPECT_EQ(At(px, 8, 6, 4), kBlue);
+}
+
+TEST_F(HeadlessTest, ACameraDrawsItsWorldIntoItsTargetAndSpritesMeetWithoutASeam) {
+    auto& camObject = World().Create("Camera");
+    camObject.SetPosition({0, 0, -5});
+    auto& cam = camObject.AddComponent<Camera>();
+    cam.background = Color::Rgb(0x0000FF);
+    cam.fixedSize = true;
+    cam.orthographicSize = 1;  // 2 units high
+    cam.targetTexture = CreateRenderTexture(64, 64);
+    // Two red squares side by side across the middle: no blue may show between them.
+    for (float x : {-0.5f, 0.5f}) {
+        auto& o = World().Create("Square");
+        o.SetPosition({x, 0, 0});
+        o.SetLocalEulerAngles({0, 0, 0});
+        o.AddComponent<SpriteRenderer>().SetTexture(Solid(kRed), {1, 1});
+    }
+    host_->GetRenderer().Render();
+    auto px = cam.targetTexture->ReadPixels();
+    for (int x = 2; x < 62; ++x) EXPECT_EQ(At(px, 64, x, 32), kRed) << "column " << x;
+    EXPECT_EQ(At(px, 64, 32, 2), kBlue);  // above the squares
+}
+
+TEST_F(HeadlessTest, TheWindowIsLetterboxedOutsideTheSupportedShapes) {
+    auto& cam = World().Create("Camera").AddComponent<Camera>();
+    cam.background = Color::Rgb(0xFF0000);
+    host_->GetRenderer().barColor = Color::Rgb(0x0000FF);
+    host_->GetRenderer().Render();
+    auto px = host_->GetRenderer().ReadPixels();
+    // 1:2 lies between 9:21 and 3:4: no bars.
+    EXPECT_EQ(At(px, 100, 50, 2), kRed);
+    host_->Resize(100, 100);  // square: wider than 3:4, bars at the sides
+    host_->GetRenderer().Render();
+    px = host_->GetRenderer().ReadPixels();
+    EXPECT_EQ(At(px, 100, 5, 50), kBlue);
+    EXPECT_EQ(At(px, 100, 50, 50), kRed);
+    EXPECT_EQ(At(px, 100, 95, 50), kBlue);
+}
+
+}  // namespace
