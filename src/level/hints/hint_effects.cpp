@@ -9,11 +9,20 @@ using engine::Tweens;
 namespace {
 
 // Slides the hand to `to`; it disappears on arrival.
-void SlideAndHide(engine::Object& hand, engine::Vec3 to, float duration, Ease ease = Ease::Unset) {
+engine::Tween SlideAndHide(engine::Object& hand, engine::Vec3 to, float duration, Ease ease = Ease::Unset) {
     engine::Ref<engine::Object> ref(hand);
-    Tweens::Move(hand, to, duration).SetEase(ease).OnComplete([ref] {
+    auto t = Tweens::Move(hand, to, duration);
+    t.SetEase(ease).OnComplete([ref] {
         if (auto* h = ref.TryGet()) h->SetActive(false);
     });
+    return t;
+}
+
+// The routine's wait for a leg: its length, and the leg's own end, so the hand it hides on arrival
+// is hidden before the routine puts it back (routines step before tweens in a frame).
+engine::Routine AwaitLeg(engine::Tween leg, float seconds) {
+    co_yield engine::wait::Seconds(seconds);
+    co_yield engine::wait::Until([leg] { return !leg.IsActive(); });
 }
 
 }  // namespace
@@ -34,8 +43,7 @@ engine::Task<> ShowDragHint::OnInitializing() {
 
 engine::Routine ShowDragHint::MoveObjectThroughWaypoints() {
     for (;;) {
-        SlideAndHide(*hand, waypoints.at(1), duration);
-        co_yield engine::wait::Seconds(duration);
+        co_yield engine::wait::Run(AwaitLeg(SlideAndHide(*hand, waypoints.at(1), duration), duration));
         hand->SetPosition(waypoints.at(0));
         hand->SetActive(true);
     }
@@ -59,8 +67,7 @@ engine::Routine SpriteSwapHint::MoveObjectThroughWaypoints() {
         co_yield engine::wait::Seconds(0.2);
         handSprite->SetSprite(swappedSprite);
         co_yield engine::wait::Seconds(0.2);
-        SlideAndHide(*hand, waypoints.at(1), duration);
-        co_yield engine::wait::Seconds(duration);
+        co_yield engine::wait::Run(AwaitLeg(SlideAndHide(*hand, waypoints.at(1), duration), duration));
     }
 }
 
@@ -139,8 +146,7 @@ engine::Routine MultiTargetDragHintEffect::MoveHand() {
             hand->SetActive(false);
             co_return;
         }
-        SlideAndHide(*hand, target->Position(), duration);
-        co_yield engine::wait::Seconds(duration);
+        co_yield engine::wait::Run(AwaitLeg(SlideAndHide(*hand, target->Position(), duration), duration));
         hand->SetPosition(startPos->Position());
         hand->SetActive(true);
     }
@@ -163,8 +169,7 @@ bool SpineSwapHint::CheckHintComplete() const {
 
 engine::Routine SpineSwapHint::MoveHand() {
     for (;;) {
-        SlideAndHide(*hand, targetPos->Position(), duration);
-        co_yield engine::wait::Seconds(duration);
+        co_yield engine::wait::Run(AwaitLeg(SlideAndHide(*hand, targetPos->Position(), duration), duration));
         hand->SetPosition(startPos->Position());
         hand->SetActive(true);
     }
