@@ -26,6 +26,7 @@ void DestructibleSprite::Describe(Fields<DestructibleSprite>& f) {
     f.Optional("minPieceAlpha", &DestructibleSprite::minPieceAlpha);
     f.Optional("followFingers", &DestructibleSprite::followFingers);
     f.Optional("camera", &DestructibleSprite::camera);
+    f.Optional("sprite", &DestructibleSprite::sprite);
 }
 
 void DestructibleSprite::SetPicture(const std::uint32_t* rgba, int width, int height) {
@@ -36,6 +37,8 @@ void DestructibleSprite::SetPicture(const std::uint32_t* rgba, int width, int he
     pixels_.resize(n, 0);
     alphaCount_ = static_cast<int>(std::count_if(pixels_.begin(), pixels_.end(), Opaque));
     texture_ = n ? CreateTexture(width_, height_, pixels_.data()) : nullptr;
+    if (throughSprite_ && texture_)
+        if (SpriteRenderer* s = Sprite()) s->SetTexture(texture_, WorldSize());
     dirty_ = {};
     FitCollider();
 }
@@ -45,10 +48,38 @@ Vec2 DestructibleSprite::WorldSize() const {
     return Vec2(static_cast<float>(width_), static_cast<float>(height_)) / kPixelsPerUnit;
 }
 
+Vec2 DestructibleSprite::PixelToLocal(Vec2 pixel) const {
+    Vec2 s = WorldSize();
+    return {(pixel.x / width_ - pivot_.x) * s.x, (1 - pixel.y / height_ - pivot_.y) * s.y};
+}
+
+SpriteRenderer* DestructibleSprite::Sprite() const {
+    if (auto* s = sprite.TryGet()) return s;
+    return GetComponent<SpriteRenderer>();
+}
+
+bool DestructibleSprite::TakeSpritePicture() {
+    SpriteRenderer* s = Sprite();
+    if (!s || !s->IsReady()) return false;
+    const Texture* t = s->CurrentTexture();
+    const std::vector<std::uint32_t>* pixels = t ? t->Pixels() : nullptr;
+    if (!pixels) return false;
+    size = s->DrawnSize();
+    pivot_ = s->pivot;
+    throughSprite_ = true;
+    std::vector<std::uint32_t> copy = *pixels;  // SetPicture replaces the sprite's texture
+    SetPicture(copy.data(), t->Width(), t->Height());
+    return true;
+}
+
+void DestructibleSprite::Start() {
+    if (!HasPicture() && Sprite()) waiting_ = !TakeSpritePicture();
+}
+
 Vec2 DestructibleSprite::WorldToPixel(Vec2 world) const {
     Vec3 local = GetObject().InverseTransformPoint(Vec3(world, 0));
     Vec2 s = WorldSize();
-    return {(local.x / s.x + 0.5f) * width_, (0.5f - local.y / s.y) * height_};
+    return {(local.x / s.x + pivot_.x) * width_, (1 - (local.y / s.y + pivot_.y)) * height_};
 }
 
 bool DestructibleSprite::CutSegment(Vec2 from, Vec2 to, float radius) {
@@ -98,6 +129,7 @@ bool DestructibleSprite::Cut(const BrushStroke& stroke) {
 // ---- splitting ----------------------------------------------------------------------------------
 
 void DestructibleSprite::LateUpdate() {
+    if (waiting_) waiting_ = !TakeSpritePicture();
     if (!cutSinceLate_) return;
     cutSinceLate_ = false;
     Split();
@@ -196,14 +228,16 @@ DestructibleSprite& DestructibleSprite::MakePiece(const std::vector<int>& labels
     Vec2 s = WorldSize();
     Vec2 unitsPerPixel{s.x / width_, s.y / height_};
     Vec2 centre{(b.x0 + b.x1) * 0.5f, (b.y0 + b.y1) * 0.5f};
-    Vec3 local{(centre.x - width_ * 0.5f) * unitsPerPixel.x, (height_ * 0.5f - centre.y) * unitsPerPixel.y, 0};
+    Vec2 lp = PixelToLocal(centre);
+    Vec3 local{lp.x, lp.y, 0};
     Vec3 at = self.TransformPoint(local);
     piece.SetPosition({at.x, at.y, self.Position().z});
 
     auto& d = piece.AddComponent<DestructibleSprite>();
-    d.sortingLayer = sortingLayer;
-    d.sortingOrder = sortingOrder;
-    d.color = color;
+    const SpriteRenderer* look = throughSprite_ ? Sprite() : nullptr;
+    d.sortingLayer = look ? look->sortingLayer : sortingLayer;
+    d.sortingOrder = look ? look->sortingOrder : sortingOrder;
+    d.color = look ? look->color : color;
     d.brushSize = brushSize;
     d.colliderFit = colliderFit;
     d.colliderCell = colliderCell;
@@ -334,7 +368,7 @@ void DestructibleSprite::FitCollider() {
         for (auto& outline : TraceOutlines(pixels_, width_, height_, minPieceAlpha)) {
             std::vector<Vec2> path;
             for (Vec2 p : SimplifyClosed(outline, std::max(1.0f, colliderCell * 0.25f)))
-                path.emplace_back((p.x - width_ * 0.5f) * k.x, (height_ * 0.5f - p.y) * k.y);
+                path.push_back(PixelToLocal(p));
             paths.push_back(std::move(path));
         }
         collider->SetPaths(std::move(paths));
@@ -344,7 +378,7 @@ void DestructibleSprite::FitCollider() {
     std::vector<Rect> rects;
     for (const PixelBounds& b : FitBoxes(pixels_, width_, height_, cell))
         rects.push_back(
-            {(b.x0 - width_ * 0.5f) * k.x, (height_ * 0.5f - b.y1) * k.y, b.Width() * k.x, b.Height() * k.y});
+            {PixelToLocal({b.x0, b.y1}).x, PixelToLocal({b.x0, b.y1}).y, b.Width() * k.x, b.Height() * k.y});
     collider->SetBoxes(rects);
 }
 
@@ -358,6 +392,7 @@ void DestructibleSprite::Upload() {
 void DestructibleSprite::Draw(DrawList& list) {
     if (!texture_) return;
     Upload();
+    if (throughSprite_) return;  // the sprite draws the texture
     Vec2 half = WorldSize() * 0.5f;
     const Object& o = GetObject();
     auto corner = [&](float x, float y, float u, float v) {
