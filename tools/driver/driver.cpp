@@ -94,6 +94,7 @@ void Driver::StartRecording() {
         d.Set("name", e.name);
         if (e.extra.IsMap())
             for (auto& [k, v] : e.extra.AsMap()) d.Set(k, v);
+        std::lock_guard lock(eventsLock_);
         events_.Push(std::move(d));
     });
     engine::Broadcaster::SetObserver([](std::string_view name, const Data::List& args) {
@@ -139,7 +140,10 @@ std::string Driver::Handle(const std::string& line) {
     reply.Set("ok", error.empty());
     if (!error.empty()) reply.Set("error", error);
     reply.Set("time", Now());
-    reply.Set("events", std::exchange(events_, Data::MakeList()));
+    {
+        std::lock_guard lock(eventsLock_);
+        reply.Set("events", std::exchange(events_, Data::MakeList()));
+    }
     checked_ = 0;
     if (error.empty())
         for (auto& [k, v] : out.AsMap()) reply.Set(k, v);
@@ -159,6 +163,7 @@ void Driver::Until(const Data& in, Data&) {
     std::string kind = Text(in, "kind"), name = Text(in, "name");
     int limit = FramesFor(Number(in, "seconds", 10));
     auto seen = [&] {
+        std::lock_guard lock(eventsLock_);
         const auto& list = events_.AsList();
         for (; checked_ < list.size(); ++checked_) {
             const Data& e = list[checked_];

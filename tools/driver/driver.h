@@ -3,6 +3,7 @@
 // inside a command; `events` in a reply holds what happened since the last reply. A command that
 // fails answers {"ok":false,"error":...} and the game goes on.
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ private:
     engine::Data events_ = engine::Data::MakeList();
     std::size_t checked_ = 0;  // events `until` has looked at
     int logListener_ = 0;
+    std::mutex eventsLock_;  // a worker's log line may arrive while the main thread replies
 };
 
 /// The whole of trickdoor-drive's main.

@@ -2,9 +2,12 @@
 // show them and answer alpha hit tests.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include "engine/async/jobs.h"
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
@@ -85,6 +88,20 @@ TEST_F(PictureTest, RasterisesAtTheScaleAsked) {
     EXPECT_EQ(p->SizeInUnits(), Vec2(2, 1));
     EXPECT_GT(p->AlphaAt({0.25f, 0.5f}), 0.99f);
     EXPECT_LT(p->AlphaAt({0.75f, 0.5f}), 0.01f);
+    Assets::Release(h);
+}
+
+TEST_F(PictureTest, WorkersRasteriseAndTheFrameTakesThePictureUp) {
+    Jobs::SetDeterministic(false);
+    auto h = Assets::Load<Picture>(Picture::Address("half.svg", 2));
+    for (int i = 0; i < 500 && !h.IsDone(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Step();
+    }
+    Jobs::SetDeterministic(true);
+    ASSERT_EQ(h.Status(), AssetStatus::Succeeded) << h.Error();
+    EXPECT_EQ(h.Result()->texture->Width(), 400);
+    EXPECT_TRUE(h.Result()->pixels.empty());  // handed to the texture on the main thread
     Assets::Release(h);
 }
 
