@@ -9,6 +9,7 @@
 #include "level/areas/slots.h"
 #include "level/conditions/conditions.h"
 #include "level/flow/control_flow.h"
+#include "level/flow/sprite_graphic.h"
 #include "level/flow/timeline.h"
 #include "level/hints/hint_effects.h"
 #include "level/hints/hint_player.h"
@@ -72,6 +73,7 @@ void RegisterActions() {
     ComponentRegistry::Register<CountsNumber>();
     ComponentRegistry::Register<MakeChoiceTimeLine>();
     ComponentRegistry::Register<::CountBtn>();
+    ComponentRegistry::Register<SpriteGraphic>();
     // objects and tweens
     ComponentRegistry::Register<CopyPosition>();
     ComponentRegistry::Register<DestroyGameObject>();

@@ -56,6 +56,7 @@ LevelTest::LevelTest() {
     (void)registered;
     engine::Content::SetRoot(TRICKDOOR_SOURCE_DIR "/content");
     Trail().clear();
+    engine::Fingers::Attach();
 }
 
 engine::Object& LevelTest::Build(const std::string& yaml, const std::string& name) {

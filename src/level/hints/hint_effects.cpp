@@ -5,16 +5,24 @@
 using engine::Ease;
 using engine::LoopType;
 using engine::Tweens;
-using VisualFlow::LevelInput;
 
 namespace {
 
 // Slides the hand to `to`; it disappears on arrival.
-void SlideAndHide(engine::Object& hand, engine::Vec3 to, float duration, Ease ease = Ease::Unset) {
+engine::Tween SlideAndHide(engine::Object& hand, engine::Vec3 to, float duration, Ease ease = Ease::Unset) {
     engine::Ref<engine::Object> ref(hand);
-    Tweens::Move(hand, to, duration).SetEase(ease).OnComplete([ref] {
+    auto t = Tweens::Move(hand, to, duration);
+    t.SetEase(ease).OnComplete([ref] {
         if (auto* h = ref.TryGet()) h->SetActive(false);
     });
+    return t;
+}
+
+// The routine's wait for a leg: its length, and the leg's own end, so the hand it hides on arrival
+// is hidden before the routine puts it back (routines step before tweens in a frame).
+engine::Routine AwaitLeg(engine::Tween leg, float seconds) {
+    co_yield engine::wait::Seconds(seconds);
+    co_yield engine::wait::Until([leg] { return !leg.IsActive(); });
 }
 
 }  // namespace
@@ -35,8 +43,7 @@ engine::Task<> ShowDragHint::OnInitializing() {
 
 engine::Routine ShowDragHint::MoveObjectThroughWaypoints() {
     for (;;) {
-        SlideAndHide(*hand, waypoints.at(1), duration);
-        co_yield engine::wait::Seconds(duration);
+        co_yield engine::wait::Run(AwaitLeg(SlideAndHide(*hand, waypoints.at(1), duration), duration));
         hand->SetPosition(waypoints.at(0));
         hand->SetActive(true);
     }
@@ -60,17 +67,16 @@ engine::Routine SpriteSwapHint::MoveObjectThroughWaypoints() {
         co_yield engine::wait::Seconds(0.2);
         handSprite->SetSprite(swappedSprite);
         co_yield engine::wait::Seconds(0.2);
-        SlideAndHide(*hand, waypoints.at(1), duration);
-        co_yield engine::wait::Seconds(duration);
+        co_yield engine::wait::Run(AwaitLeg(SlideAndHide(*hand, waypoints.at(1), duration), duration));
     }
 }
 
-void SpriteSwapHint::FingerDown(const VisualFlow::LevelFinger&) {
+void SpriteSwapHint::FingerDown(const engine::Finger&) {
     if (auto* h = hand.TryGet()) h->SetActive(false);
     isFingerDown = true;
 }
 
-void SpriteSwapHint::FingerUp(const VisualFlow::LevelFinger&) {
+void SpriteSwapHint::FingerUp(const engine::Finger&) {
     isFingerDown = false;
     if (auto* h = hand.TryGet()) h->SetActive(true);
 }
@@ -79,8 +85,8 @@ engine::Task<> SpriteSwapHint::OnExecuting(engine::CancellationToken token) {
     isFingerDown = false;
     hand->SetPosition(waypoints.at(0));
     moveHand = StartRoutine(MoveObjectThroughWaypoints());
-    LevelInput::OnFingerDown().Add(this, &SpriteSwapHint::FingerDown);
-    LevelInput::OnFingerUp().Add(this, &SpriteSwapHint::FingerUp);
+    engine::Fingers::FingerDown().Add(this, &SpriteSwapHint::FingerDown);
+    engine::Fingers::FingerUp().Add(this, &SpriteSwapHint::FingerUp);
     std::exception_ptr error;
     try {
         co_await engine::WaitUntil([this] { return Completed(); }, token);
@@ -88,8 +94,8 @@ engine::Task<> SpriteSwapHint::OnExecuting(engine::CancellationToken token) {
         error = std::current_exception();
     }
     // The handlers go however the wait ended; a cancelled hint leaves its hand as it was.
-    LevelInput::OnFingerDown().Remove(this, &SpriteSwapHint::FingerDown);
-    LevelInput::OnFingerUp().Remove(this, &SpriteSwapHint::FingerUp);
+    engine::Fingers::FingerDown().Remove(this, &SpriteSwapHint::FingerDown);
+    engine::Fingers::FingerUp().Remove(this, &SpriteSwapHint::FingerUp);
     if (error) std::rethrow_exception(error);
     StopRoutine(moveHand);
     hand->SetActive(false);
@@ -140,8 +146,7 @@ engine::Routine MultiTargetDragHintEffect::MoveHand() {
             hand->SetActive(false);
             co_return;
         }
-        SlideAndHide(*hand, target->Position(), duration);
-        co_yield engine::wait::Seconds(duration);
+        co_yield engine::wait::Run(AwaitLeg(SlideAndHide(*hand, target->Position(), duration), duration));
         hand->SetPosition(startPos->Position());
         hand->SetActive(true);
     }
@@ -164,8 +169,7 @@ bool SpineSwapHint::CheckHintComplete() const {
 
 engine::Routine SpineSwapHint::MoveHand() {
     for (;;) {
-        SlideAndHide(*hand, targetPos->Position(), duration);
-        co_yield engine::wait::Seconds(duration);
+        co_yield engine::wait::Run(AwaitLeg(SlideAndHide(*hand, targetPos->Position(), duration), duration));
         hand->SetPosition(startPos->Position());
         hand->SetActive(true);
     }
@@ -261,21 +265,21 @@ engine::Task<> HintMovePath::OnInitializing() {
 
 engine::Task<> HintMovePath::OnEnter(engine::CancellationToken token) {
     co_await BaseHint::OnEnter(token);
-    LevelInput::OnFingerDown().Add(this, &HintMovePath::FingerDown);
-    LevelInput::OnFingerUp().Add(this, &HintMovePath::FingerUp);
+    engine::Fingers::FingerDown().Add(this, &HintMovePath::FingerDown);
+    engine::Fingers::FingerUp().Add(this, &HintMovePath::FingerUp);
 }
 
-void HintMovePath::FingerDown(const VisualFlow::LevelFinger&) {
+void HintMovePath::FingerDown(const engine::Finger&) {
     if (auto* g = hintGraphic.TryGet()) g->SetActive(false);
 }
 
-void HintMovePath::FingerUp(const VisualFlow::LevelFinger&) {
+void HintMovePath::FingerUp(const engine::Finger&) {
     if (auto* g = hintGraphic.TryGet()) g->SetActive(!Completed());
 }
 
 void HintMovePath::RemoveHandlers() {
-    LevelInput::OnFingerDown().Remove(this, &HintMovePath::FingerDown);
-    LevelInput::OnFingerUp().Remove(this, &HintMovePath::FingerUp);
+    engine::Fingers::FingerDown().Remove(this, &HintMovePath::FingerDown);
+    engine::Fingers::FingerUp().Remove(this, &HintMovePath::FingerUp);
 }
 
 engine::Task<> HintMovePath::OnExecuting(engine::CancellationToken token) {

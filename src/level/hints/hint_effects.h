@@ -62,8 +62,8 @@ protected:
     engine::Routine MoveObjectThroughWaypoints() override;
 
 private:
-    void FingerDown(const VisualFlow::LevelFinger&);
-    void FingerUp(const VisualFlow::LevelFinger&);
+    void FingerDown(const engine::Finger&);
+    void FingerUp(const engine::Finger&);
     bool isFingerDown = false;
 };
 
@@ -282,8 +282,8 @@ protected:
     engine::Task<> OnExecuting(engine::CancellationToken token) override;
 
 private:
-    void FingerDown(const VisualFlow::LevelFinger&);
-    void FingerUp(const VisualFlow::LevelFinger&);
+    void FingerDown(const engine::Finger&);
+    void FingerUp(const engine::Finger&);
     void RemoveHandlers();
 };
 

@@ -30,15 +30,15 @@ engine::Task<> ShowHintPath::OnInitializing() {
 
 engine::Task<> ShowHintPath::OnEnter(engine::CancellationToken token) {
     co_await BaseHint::OnEnter(token);
-    LevelInput::OnFingerDown().Add(this, &ShowHintPath::FingerDown);
-    LevelInput::OnFingerUp().Add(this, &ShowHintPath::FingerUp);
+    engine::Fingers::FingerDown().Add(this, &ShowHintPath::FingerDown);
+    engine::Fingers::FingerUp().Add(this, &ShowHintPath::FingerUp);
 }
 
-void ShowHintPath::FingerDown(const LevelFinger&) {
+void ShowHintPath::FingerDown(const engine::Finger&) {
     if (auto* g = hintGraphic.TryGet()) g->SetEnabled(false);
 }
 
-void ShowHintPath::FingerUp(const LevelFinger&) {
+void ShowHintPath::FingerUp(const engine::Finger&) {
     if (auto* g = hintGraphic.TryGet()) g->SetEnabled(true);
 }
 
@@ -60,8 +60,8 @@ engine::Task<> ShowHintPath::OnExecuting(engine::CancellationToken token) {
     } catch (...) {
         error = std::current_exception();
     }
-    LevelInput::OnFingerDown().Remove(this, &ShowHintPath::FingerDown);
-    LevelInput::OnFingerUp().Remove(this, &ShowHintPath::FingerUp);
+    engine::Fingers::FingerDown().Remove(this, &ShowHintPath::FingerDown);
+    engine::Fingers::FingerUp().Remove(this, &ShowHintPath::FingerUp);
     if (auto* g = hintGraphic.TryGet()) {
         g->SetEnabled(false);
         g->SetActive(false);
@@ -86,15 +86,15 @@ engine::Task<> ShowHintPathOldMechanic::OnInitializing() {
 
 engine::Task<> ShowHintPathOldMechanic::OnEnter(engine::CancellationToken token) {
     co_await VisualFlow::VisualAction::OnEnter(token);
-    VisualFlow::LevelInput::OnFingerDown().Add(this, &ShowHintPathOldMechanic::FingerDown);
-    VisualFlow::LevelInput::OnFingerUp().Add(this, &ShowHintPathOldMechanic::FingerUp);
+    engine::Fingers::FingerDown().Add(this, &ShowHintPathOldMechanic::FingerDown);
+    engine::Fingers::FingerUp().Add(this, &ShowHintPathOldMechanic::FingerUp);
 }
 
-void ShowHintPathOldMechanic::FingerDown(const VisualFlow::LevelFinger&) {
+void ShowHintPathOldMechanic::FingerDown(const engine::Finger&) {
     if (auto* r = renderer.TryGet()) r->SetEnabled(false);
 }
 
-void ShowHintPathOldMechanic::FingerUp(const VisualFlow::LevelFinger&) {
+void ShowHintPathOldMechanic::FingerUp(const engine::Finger&) {
     if (auto* r = renderer.TryGet()) r->SetEnabled(true);
 }
 
@@ -118,8 +118,8 @@ engine::Task<> ShowHintPathOldMechanic::OnExecuting(engine::CancellationToken to
     } catch (...) {
         error = std::current_exception();
     }
-    LevelInput::OnFingerDown().Remove(this, &ShowHintPathOldMechanic::FingerDown);
-    LevelInput::OnFingerUp().Remove(this, &ShowHintPathOldMechanic::FingerUp);
+    engine::Fingers::FingerDown().Remove(this, &ShowHintPathOldMechanic::FingerDown);
+    engine::Fingers::FingerUp().Remove(this, &ShowHintPathOldMechanic::FingerUp);
     if (auto* r = renderer.TryGet()) r->SetEnabled(false);
     engine::Tweens::Kill(GetObject());
     if (error) std::rethrow_exception(error);
