@@ -253,7 +253,10 @@ void GameScene::ShowLoadFailure(const RemoteLevel::LevelRuntime& level) {
         }
     }
     const auto* next = Context()->LevelRepository()->GetNextLevel(level.Order());
-    if (next && next->Order() != level.Order()) PlayLevelHandler(next->Order());
+    if (next && next->Order() != level.Order())
+        PlayLevelHandler(next->Order());
+    else if (auto* win = ScenePresenter()->GetViewPresenter<WinViewPresenter>())
+        win->ShowComingSoonDialog();  // nothing after it: never leave the player without a way on
 }
 
 engine::Task<> GameScene::UnloadUnusedAssetsNextFrame() {

@@ -34,6 +34,7 @@ void SplashView::Initialize() {
 
 void SplashView::Show() {
     BaseView::Show();
+    if (engine::Object* art = spineTrans.TryGet()) art->SetActive(true);
     report_.Shown();
     engine::Ref<SplashView> self(this);
     animateLoadingCoroutineHandle =
@@ -58,6 +59,8 @@ void SplashView::Show() {
 
 void SplashView::Hide() {
     BaseView::Hide();
+    // The art stands in the world, under the canvas: it goes with the view.
+    if (engine::Object* art = spineTrans.TryGet()) art->SetActive(false);
     report_.Hidden();
     if (animateLoadingCoroutineHandle) engine::RoutineRunner::Main().Kill(animateLoadingCoroutineHandle);
     animateLoadingCoroutineHandle = {};
