@@ -31,11 +31,14 @@ engine::Task<> GamePluginInstaller::InstallWhenReady() {
     co_await Begin();
 }
 
-void GamePluginInstaller::OnDestroy() {
-    if (persistent) return;
-    // The plug-ins answer at once; their objects still stand while this one is torn down.
-    End().Forget();
-    Uninstall().Forget();
+void GamePluginInstaller::OnDisable() {
+    // Destruction disables the whole tree before anything is destroyed: the plug-ins still stand.
+    if (IsDying() && !persistent) EndAndUninstall().Forget();
+}
+
+engine::Task<> GamePluginInstaller::EndAndUninstall() {
+    co_await End();
+    co_await Uninstall();
 }
 
 }  // namespace Games

@@ -17,13 +17,14 @@ class GamePluginInstaller final : public Tavo::Games::Plugins::MonoPluginInstall
 public:
     static void Describe(engine::Fields<GamePluginInstaller>& f);
     void Awake() override;
-    void OnDestroy() override;
+    void OnDisable() override;
 
     engine::Ref<GameContext> gameContext;
     bool persistent = false;
 
 private:
     engine::Task<> InstallWhenReady();
+    engine::Task<> EndAndUninstall();
 };
 
 /// An empty marker.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/host/driver_hooks.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 
@@ -52,6 +53,8 @@ void ViewReport::InstallHooks() {
         reply.Set("views", engine::Data(std::move(views)));
     });
     engine::DriverHooks::AddControls([](std::vector<engine::DriverControl>& out) {
+        // Without a window nothing is drawn between commands, so lay the screens out now.
+        engine::Canvas::ForceUpdateCanvases();
         for (ViewReport* v : ShowingReports())
             for (auto& [name, ref] : v->controls_) {
                 engine::Object* o = ref.TryGet();
