@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "data/config/config_provider.h"
 #include "data/levels/level_loader.h"
 #include "data/levels/level_repository.h"
 #include "data/player/game_data.h"
@@ -23,6 +24,7 @@
 #include "framework/events/async_message_bus.h"
 #include "framework/pools/pool_service.h"
 #include "framework/services/service_locator.h"
+#include "game/config/remote_keys.h"
 #include "game/context/game_context.h"
 #include "game/game_messages.h"
 #include "game/scene/level_player.h"
@@ -289,10 +291,35 @@ void GameScene::UpdateLevelProgress() {
     Context()->SaveManager()->Save();
 }
 
-bool GameScene::TryShowLevelCompletePopup(int) {
-    // The rating dialog and the rewards-link popup come with their screens; until then the win
-    // screen shows at once.
+bool GameScene::TryShowLevelCompletePopup(int completedLevelOrder) {
+    GameContext& context = *Context();
+    if (!context.GetGameData().Rated && context.RateConfig.HasLevel(completedLevelOrder) &&
+        context.Config()->GetValue(ConfigKeys::kRatingPopup)->Boolean())
+        return ShowRate();
+    // The rewards-link popup comes with the rewards link; until then the win screen follows.
     return false;
+}
+
+bool GameScene::ShowRate() {
+    auto* dialogs = Context()->DialogManager();
+    Qorv::UI::RateDialog* rate = nullptr;
+    if (!dialogs || !dialogs->TryShowModalDialogOnce(Framework::DialogId::Rate, rate) || !rate) return false;
+    rate->OnHiding.Remove(this, &GameScene::CloseRateHandler);
+    rate->OnHiding.Add(this, &GameScene::CloseRateHandler);
+    rate->OnRated.Remove(this, &GameScene::RateHandler);
+    rate->OnRated.Add(this, &GameScene::RateHandler);
+    rateDialog_ = engine::Ref<Qorv::UI::RateDialog>(rate);
+    engine::DriverEvents::Record("dialog", Framework::NameOf(Framework::DialogId::Rate));
+    return true;
+}
+
+void GameScene::RateHandler(int) { Context()->GetGameData().SetRated(true); }
+
+void GameScene::CloseRateHandler(Qorv::UI::BaseModalDialog* dialog) {
+    if (dialog) dialog->OnHiding.Remove(this, &GameScene::CloseRateHandler);
+    rateDialog_.Reset();
+    engine::DriverEvents::Record("dialog_hidden", Framework::NameOf(Framework::DialogId::Rate));
+    ShowLevelComplete();
 }
 
 void GameScene::ShowLevelComplete() {
@@ -387,6 +414,12 @@ void GameScene::LogLevelCompleted() {
 void GameScene::InstallDriverHooks() {
     if (lookHook_) return;
     lookHook_ = engine::DriverHooks::AddLook([this](engine::Data& reply) {
+        if (rateDialog_) {
+            engine::Data::List dialogs;
+            if (auto* existing = reply.Find("dialogs"); existing && existing->IsList()) dialogs = existing->AsList();
+            dialogs.emplace_back(Framework::NameOf(Framework::DialogId::Rate));
+            reply.Set("dialogs", engine::Data(std::move(dialogs)));
+        }
         if (!levelRoot || !currentLevel) return;
         engine::Data level{engine::Data::Map{}};
         level.Set("address", engine::Data(currentLevel->PrefabAddress()));

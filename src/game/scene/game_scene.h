@@ -16,6 +16,10 @@
 #include "framework/scene/scene_controller.h"
 #include "framework/ui/scene_presenter.h"
 
+namespace Qorv::UI {
+class BaseModalDialog;
+class RateDialog;
+}  // namespace Qorv::UI
 namespace LeveLoaders {
 class ILevelLoader;
 }
@@ -84,6 +88,9 @@ private:
     void UpdateLevelProgress();
     void SkipLevel();
     bool TryShowLevelCompletePopup(int completedLevelOrder);
+    bool ShowRate();
+    void RateHandler(int stars);
+    void CloseRateHandler(Qorv::UI::BaseModalDialog* dialog);
     void ShowLevelComplete();
     void LogLevelStarted();
     void LogLevelCompleted();
@@ -105,7 +112,8 @@ private:
     bool isFirstLevelInSession = true;
     int levelsSinceUnusedAssetsUnload = 0;
     static constexpr int UnusedAssetsUnloadInterval = 3;
-    std::uint64_t startVersion_ = 0;  // grows with every start asked for
+    std::uint64_t startVersion_ = 0;                // grows with every start asked for
+    engine::Ref<Qorv::UI::RateDialog> rateDialog_;  // while it shows
     int lookHook_ = 0, gestureHook_ = 0;
 };
 
