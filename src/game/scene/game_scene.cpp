@@ -18,7 +18,10 @@
 #include "engine/core/log.h"
 #include "engine/host/driver_hooks.h"
 #include "engine/input/fingers.h"
+#include "engine/mask/scratch_mask.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/time.h"
 #include "framework/audio/audio_service.h"
 #include "framework/dialogs/dialogs.h"
 #include "framework/events/async_message_bus.h"
@@ -45,6 +48,8 @@ Qorv::Pools::IPoolService& Pool() {
 
 constexpr const char* kLevelFolder = "levels/";
 constexpr const char* kGesturesFile = "/gestures.yaml";
+// A picture that takes longer than this is shown as it is rather than holding the level up.
+constexpr double kPictureWaitSeconds = 3.0;
 
 // A level's recorded gestures: `win` and `miss`, each a list of {touch: [[x, y], ...], seconds}
 // (world units about the level's origin), {shake: true} or {wait: seconds}.
@@ -217,6 +222,9 @@ engine::Task<> GameScene::StartNewLevel(RemoteLevel::LevelRuntime current, Remot
         co_return;
     }
     levelRoot = engine::Ref<engine::Object>(root);
+    // The picture comes up whole: its pictures and masks are ready before the player may touch it.
+    co_await WaitForPictures(levelRoot);
+    if (version != startVersion_ || levelRoot.TryGet() != root) co_return;
     levelPlayer = engine::Ref<LevelPlayer>(root->GetComponent<LevelPlayer>());
     hintPlayer = engine::Ref<HintPlayer>(root->GetComponent<HintPlayer>());
     std::optional<SheetShopData> eraser;
@@ -232,6 +240,7 @@ engine::Task<> GameScene::StartNewLevel(RemoteLevel::LevelRuntime current, Remot
     if (auto* gameplay = ScenePresenter()->GetViewPresenter<GameplayViewPresenter>()) gameplay->Show();
     LogLevelStarted();
     context.EventPublisher()->PublishAsync(LevelStarted(current.Order())).Forget();
+    playing_ = true;
     if (levelPlayer)
         levelPlayer->StartPlay();
     else
@@ -242,6 +251,23 @@ engine::Task<> GameScene::StartNewLevel(RemoteLevel::LevelRuntime current, Remot
         levelsSinceUnusedAssetsUnload = 0;
         UnloadUnusedAssetsNextFrame().Forget();
     }
+}
+
+engine::Task<> GameScene::WaitForPictures(engine::Ref<engine::Object> root) {
+    // A sprite under a scratch mask hands its picture to the mask, which takes it when the
+    // level's logic prepares it: either side holding the picture will do.
+    auto late = [root] {
+        std::string names;
+        if (engine::Object* o = root.TryGet())
+            for (auto* sprite : o->GetComponentsInChildren<engine::SpriteRenderer>()) {
+                auto* mask = sprite->GetObject().GetComponent<engine::ScratchMask>();
+                if (!sprite->IsReady() && !(mask && mask->Initialized())) names += " " + sprite->GetObject().Path();
+            }
+        return names;
+    };
+    const double deadline = engine::Time::GameTime() + kPictureWaitSeconds;
+    co_await engine::WaitUntil([late, deadline] { return late().empty() || engine::Time::GameTime() >= deadline; });
+    if (std::string names = late(); !names.empty()) engine::Log::Warning("[level] pictures still not up:" + names);
 }
 
 void GameScene::ShowLoadFailure(const RemoteLevel::LevelRuntime& level) {
@@ -376,6 +402,7 @@ void GameScene::CleanCurrentLevel() {
     if (mechanicInitializer) mechanicInitializer->Dispose();
     mechanicInitializer = nullptr;
     Pool().Despawn(root);
+    playing_ = false;
     levelRoot.Reset();
     levelPlayer.Reset();
     hintPlayer.Reset();

@@ -76,6 +76,8 @@ public:
     engine::Task<> StartNewLevel(RemoteLevel::LevelRuntime current, RemoteLevel::LevelRuntime next);
 
     engine::Object* LevelRoot() const { return levelRoot.TryGet(); }
+    /// A level is spawned and its logic has been started.
+    bool IsPlaying() const { return playing_ && levelRoot; }
     const RemoteLevel::LevelRuntime* CurrentLevel() const { return currentLevel.get(); }
 
 protected:
@@ -97,6 +99,7 @@ private:
     engine::Task<> UnloadUnusedAssetsNextFrame();
     void FingerDownHandler(const engine::Finger& finger);
     void ShowLoadFailure(const RemoteLevel::LevelRuntime& level);
+    engine::Task<> WaitForPictures(engine::Ref<engine::Object> root);
     /// The catalogue's level of `order`, else of the saved order, else the nearest one.
     const RemoteLevel::LevelRuntime* ChooseLevel(int order) const;
     void InstallDriverHooks();
@@ -112,6 +115,7 @@ private:
     bool isFirstLevelInSession = true;
     int levelsSinceUnusedAssetsUnload = 0;
     static constexpr int UnusedAssetsUnloadInterval = 3;
+    bool playing_ = false;
     std::uint64_t startVersion_ = 0;                // grows with every start asked for
     engine::Ref<Qorv::UI::RateDialog> rateDialog_;  // while it shows
     int lookHook_ = 0, gestureHook_ = 0;
