@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "level/mechanics/drag/drag.h"
+#include "level/mechanics/draw/draw.h"
 #include "level/mechanics/erase/smooth_delete.h"
 #include "level/mechanics/mechanic.h"
 #include "level/mechanics/presenters/presenters.h"
@@ -23,6 +24,8 @@ void RegisterMechanics() {
     ComponentRegistry::Register<::DeleteMechanicInitializer>();
     ComponentRegistry::Register<::DrawVisualizer>();
     ComponentRegistry::Register<::DrawMechanicInitializer>();
+    // draw
+    ComponentRegistry::Register<Draw>();
     // drag
     ComponentRegistry::Register<DragIn>();
     ComponentRegistry::Register<DragLockAxis>();
