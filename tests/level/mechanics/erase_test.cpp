@@ -130,4 +130,51 @@ TEST_F(EraseTest, AnEraserThatLoadsAfterDisposeIsNotSpawned) {
     EXPECT_EQ(World().Find("EraseBrush_normal"), nullptr);
 }
 
+TEST_F(EraseTest, TheThresholdAndTheLevelsConditionJudgeTogether) {
+    // Fill mode paints a hidden picture back; the level's own condition must hold too.
+    Object& level = Build(R"(
+name: Paint
+components: {Timeline: {startingAction: Logic}}
+children:
+  - {name: Cloud, use: level-kit/erasable, position: [1, 2]}
+  - {name: Ready, Flag: {}}
+  - name: Logic
+    Sequence: {}
+    children:
+      - {name: Erase, SmoothDelete: {scratchCard: Cloud, eraseProgress: Cloud, maskSpriteRenderer: Cloud, scratchMode: 1, targetDeletePercentage: 0.3, completeCondition: Ready}}
+      - {name: Done, Probe: {}}
+)");
+    Paint(*level.Find("Cloud"), 200, 200);
+    auto run = level.GetComponent<VisualFlow::Timeline>()->Play();
+    Step();
+    auto& action = Find<VisualFlow::SmoothDelete>(level, "Erase");
+    EXPECT_FLOAT_EQ(action.DeleteProgress(), 1.0f);  // hidden from the start
+    EXPECT_TRUE(action.IsBeingDeleted());
+    Rub({1, 2}, {2.2f, 2.2f});
+    EXPECT_EQ(Heard("interaction"), 1);  // painted back, but the condition said no: hidden again
+    EXPECT_FLOAT_EQ(action.DeleteProgress(), 1.0f);
+    Find<Flag>(level, "Ready").Set(true);
+    Rub({1, 2}, {2.2f, 2.2f});
+    Step(2);
+    EXPECT_EQ(TrailText(), "Done+");
+    EXPECT_LE(action.DeleteProgress(), 0.3f);
+}
+
+TEST_F(EraseTest, ChoosingAnotherEraserSwapsInAFreshOneParkedOffScreen) {
+    Start();
+    Ref<Object> first = initializer->gameObjectErase();
+    ASSERT_TRUE(first);
+    const Object* firstObject = first.Get();
+    Broadcaster::Broadcast("updateEraser", Games::SheetShopData{});
+    Step(3);
+    Ref<Object> second = initializer->gameObjectErase();
+    ASSERT_TRUE(second);
+    EXPECT_NE(firstObject, second.Get());
+    EXPECT_FALSE(first);  // handed back
+    EXPECT_EQ(second->Position(), Vec3(-1000, -1000, 0));
+    Stroke({0.2f, 2}, {0.8f, 2}, 4, false);
+    EXPECT_TRUE(second->ActiveSelf());  // the new one follows the strokes
+    Up({0.8f, 2});
+}
+
 }  // namespace
