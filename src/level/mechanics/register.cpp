@@ -5,6 +5,7 @@
 #include "level/mechanics/draw/draw.h"
 #include "level/mechanics/erase/smooth_delete.h"
 #include "level/mechanics/mechanic.h"
+#include "level/mechanics/pattern/delete_pattern.h"
 #include "level/mechanics/presenters/presenters.h"
 
 namespace level_layer {
@@ -19,6 +20,12 @@ void RegisterMechanics() {
     ComponentRegistry::Register<SmoothDelete>();
     ComponentRegistry::Register<::DeactiveAfterDelete>();
     ComponentRegistry::Register<::EnableSelectedScratchCard>();
+    // pattern erase
+    ComponentRegistry::Register<Erase::DeletePattern>();
+    ComponentRegistry::Register<Eraser>();
+    ComponentRegistry::Register<EraserBrush>();
+    ComponentRegistry::Register<ClearEraseBrush>();
+    ComponentRegistry::Register<::ClearFlagsImageEffect>();
     // presenters
     ComponentRegistry::Register<::DeleteVisualizer>();
     ComponentRegistry::Register<::DeleteMechanicInitializer>();
