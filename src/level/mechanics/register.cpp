@@ -6,6 +6,7 @@
 #include "level/mechanics/erase/smooth_delete.h"
 #include "level/mechanics/mechanic.h"
 #include "level/mechanics/pattern/delete_pattern.h"
+#include "level/mechanics/physic/physic_delete.h"
 #include "level/mechanics/presenters/presenters.h"
 
 namespace level_layer {
@@ -26,6 +27,12 @@ void RegisterMechanics() {
     ComponentRegistry::Register<EraserBrush>();
     ComponentRegistry::Register<ClearEraseBrush>();
     ComponentRegistry::Register<::ClearFlagsImageEffect>();
+    // physics delete
+    ComponentRegistry::Register<::PhysicDeleteMechanic>();
+    ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Physic::Scripts::PhysicDelete>();
+    ComponentRegistry::Register<Modules::VisualFlow::Shared::VisualConditions::ValidatePercentDelete>();
+    ComponentRegistry::Register<::IsPhysicDeleteValid>();
+    ComponentRegistry::Register<::AddFixedJoint>();
     // presenters
     ComponentRegistry::Register<::DeleteVisualizer>();
     ComponentRegistry::Register<::DeleteMechanicInitializer>();
