@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "level/mechanics/drag/drag.h"
+#include "level/mechanics/drag/slot_helpers.h"
 #include "level/mechanics/draw/draw.h"
 #include "level/mechanics/erase/smooth_delete.h"
 #include "level/mechanics/mechanic.h"
@@ -47,6 +48,13 @@ void RegisterMechanics() {
     ComponentRegistry::Register<DragToWorld>();
     ComponentRegistry::Register<::DragInMultiTarget>();
     ComponentRegistry::Register<::DraggableObject>();
+    // slots, labels and sorting
+    ComponentRegistry::Register<::DragLabel>();
+    ComponentRegistry::Register<::AreaSpineChange>();
+    ComponentRegistry::Register<::ItemNumberControl>();
+    ComponentRegistry::Register<::FadedDragItemEffect>();
+    ComponentRegistry::Register<::ResetOrderLayer>();
+    ComponentRegistry::Register<::UpdateOrderLayer>();
 }
 
 }  // namespace level_layer
