@@ -9,8 +9,8 @@
 #include "level/areas/slots.h"
 #include "level/conditions/conditions.h"
 #include "level/flow/control_flow.h"
+#include "level/flow/sprite_graphic.h"
 #include "level/flow/timeline.h"
-#include "level/flow/tween_animation.h"
 #include "level/hints/hint_effects.h"
 #include "level/hints/hint_player.h"
 #include "level/mechanics/register.h"
@@ -66,7 +66,6 @@ void RegisterAreasAndConditions() {
 void RegisterActions() {
     using namespace VisualFlow;
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<TweenAnimation>();
     // choices
     ComponentRegistry::Register<Answer>();
     ComponentRegistry::Register<AnswerTimeline>();
@@ -74,6 +73,7 @@ void RegisterActions() {
     ComponentRegistry::Register<CountsNumber>();
     ComponentRegistry::Register<MakeChoiceTimeLine>();
     ComponentRegistry::Register<::CountBtn>();
+    ComponentRegistry::Register<SpriteGraphic>();
     // objects and tweens
     ComponentRegistry::Register<CopyPosition>();
     ComponentRegistry::Register<DestroyGameObject>();

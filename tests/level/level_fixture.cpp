@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/register_components.h"
 #include "level/doubles.h"
 
 namespace level_test {
@@ -45,6 +46,7 @@ bool Flag::Check() {
 
 LevelTest::LevelTest() {
     static bool registered = [] {
+        engine_layer::RegisterComponents();
         level_layer::RegisterComponents();
         engine::ComponentRegistry::Register<Probe>();
         engine::ComponentRegistry::Register<Flag>();
@@ -54,6 +56,7 @@ LevelTest::LevelTest() {
     (void)registered;
     engine::Content::SetRoot(TRICKDOOR_SOURCE_DIR "/content");
     Trail().clear();
+    engine::Fingers::Attach();
 }
 
 engine::Object& LevelTest::Build(const std::string& yaml, const std::string& name) {

@@ -8,6 +8,8 @@
 #include "engine/async/scheduler.h"
 #include "engine/content/content.h"
 #include "engine/content/template.h"
+#include "engine/input/fingers.h"
+#include "engine/input/pointer_events.h"
 #include "level/flow/timeline.h"
 #include "level/register_components.h"
 #include "support/engine_fixture.h"
@@ -51,11 +53,26 @@ public:
     bool broken = false;
 };
 
+/// Handlers on the finger-down and finger-up events.
+inline std::size_t FingerHandlerCount() {
+    return engine::Fingers::FingerDown().Count() + engine::Fingers::FingerUp().Count();
+}
+
 class LevelTest : public testing_support::EngineTest {
 protected:
     LevelTest();
     /// Builds `yaml` as the template "level-tests/<name>.yaml".
     engine::Object& Build(const std::string& yaml, const std::string& name = "case");
+    /// A finger (the mouse) goes down or up, and a frame passes so the touch input hears it.
+    void Press(engine::Vec2 at = {540, 960}) {
+        engine::PointerQueue::Push(engine::PointerEvent{engine::PointerEvent::Type::Down, 0, at});
+        Step();
+    }
+    void Lift(engine::Vec2 at = {540, 960}) {
+        engine::PointerQueue::Push(engine::PointerEvent{engine::PointerEvent::Type::Up, 0, at});
+        Step();
+    }
+    static std::size_t FingerHandlers() { return FingerHandlerCount(); }
     template <class T>
     T& Find(engine::Object& root, const std::string& path) {
         engine::Object* o = root.Name() == path ? &root : root.Find(path);

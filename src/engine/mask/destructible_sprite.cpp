@@ -14,6 +14,57 @@
 namespace engine {
 namespace {
 bool Opaque(std::uint32_t p) { return AlphaOf(p) >= kOpaqueAlpha; }
+
+// The edge-connected parts of the opaque pixels: labels from 1 per pixel (0 for none), and per
+// label its pixel count, bounds and first pixel in raster order (index 0 unused). Filled a run of
+// a row at a time, seeding the rows above and below once per run.
+struct Parts {
+    std::vector<int> labels;
+    std::vector<int> counts{0};
+    std::vector<PixelBounds> boxes{{}};
+    std::vector<int> firsts{0};
+    int Count() const { return static_cast<int>(counts.size()) - 1; }
+};
+
+Parts LabelParts(const std::vector<std::uint32_t>& px, int width, int height) {
+    Parts parts;
+    parts.labels.assign(px.size(), 0);
+    std::vector<int>& labels = parts.labels;
+    std::vector<std::pair<int, int>> seeds;
+    auto free = [&](int x, int y) {
+        std::size_t i = static_cast<std::size_t>(y) * width + x;
+        return !labels[i] && Opaque(px[i]);
+    };
+    for (int y0 = 0; y0 < height; ++y0)
+        for (int x0 = 0; x0 < width; ++x0) {
+            if (!free(x0, y0)) continue;
+            int label = static_cast<int>(parts.counts.size());
+            int count = 0;
+            PixelBounds box{x0, y0, x0 + 1, y0 + 1};
+            seeds.emplace_back(x0, y0);
+            while (!seeds.empty()) {
+                auto [sx, sy] = seeds.back();
+                seeds.pop_back();
+                if (!free(sx, sy)) continue;
+                int l = sx, r = sx;
+                while (l > 0 && free(l - 1, sy)) --l;
+                while (r + 1 < width && free(r + 1, sy)) ++r;
+                std::fill(labels.begin() + static_cast<std::ptrdiff_t>(sy) * width + l,
+                          labels.begin() + static_cast<std::ptrdiff_t>(sy) * width + r + 1, label);
+                count += r - l + 1;
+                box = box.Union({l, sy, r + 1, sy + 1});
+                for (int ny : {sy - 1, sy + 1}) {
+                    if (ny < 0 || ny >= height) continue;
+                    for (int x = l; x <= r; ++x)
+                        if (free(x, ny) && (x == l || !free(x - 1, ny))) seeds.emplace_back(x, ny);
+                }
+            }
+            parts.counts.push_back(count);
+            parts.boxes.push_back(box);
+            parts.firsts.push_back(y0 * width + x0);
+        }
+    return parts;
+}
 }  // namespace
 
 void DestructibleSprite::Describe(Fields<DestructibleSprite>& f) {
@@ -26,6 +77,7 @@ void DestructibleSprite::Describe(Fields<DestructibleSprite>& f) {
     f.Optional("minPieceAlpha", &DestructibleSprite::minPieceAlpha);
     f.Optional("followFingers", &DestructibleSprite::followFingers);
     f.Optional("camera", &DestructibleSprite::camera);
+    f.Optional("sprite", &DestructibleSprite::sprite);
 }
 
 void DestructibleSprite::SetPicture(const std::uint32_t* rgba, int width, int height) {
@@ -36,6 +88,8 @@ void DestructibleSprite::SetPicture(const std::uint32_t* rgba, int width, int he
     pixels_.resize(n, 0);
     alphaCount_ = static_cast<int>(std::count_if(pixels_.begin(), pixels_.end(), Opaque));
     texture_ = n ? CreateTexture(width_, height_, pixels_.data()) : nullptr;
+    if (throughSprite_ && texture_)
+        if (SpriteRenderer* s = Sprite()) s->SetTexture(texture_, WorldSize());
     dirty_ = {};
     FitCollider();
 }
@@ -45,10 +99,38 @@ Vec2 DestructibleSprite::WorldSize() const {
     return Vec2(static_cast<float>(width_), static_cast<float>(height_)) / kPixelsPerUnit;
 }
 
+Vec2 DestructibleSprite::PixelToLocal(Vec2 pixel) const {
+    Vec2 s = WorldSize();
+    return {(pixel.x / width_ - pivot_.x) * s.x, (1 - pixel.y / height_ - pivot_.y) * s.y};
+}
+
+SpriteRenderer* DestructibleSprite::Sprite() const {
+    if (auto* s = sprite.TryGet()) return s;
+    return GetComponent<SpriteRenderer>();
+}
+
+bool DestructibleSprite::TakeSpritePicture() {
+    SpriteRenderer* s = Sprite();
+    if (!s || !s->IsReady()) return false;
+    const Texture* t = s->CurrentTexture();
+    const std::vector<std::uint32_t>* pixels = t ? t->Pixels() : nullptr;
+    if (!pixels) return false;
+    size = s->DrawnSize();
+    pivot_ = s->pivot;
+    throughSprite_ = true;
+    std::vector<std::uint32_t> copy = *pixels;  // SetPicture replaces the sprite's texture
+    SetPicture(copy.data(), t->Width(), t->Height());
+    return true;
+}
+
+void DestructibleSprite::Start() {
+    if (!HasPicture() && Sprite()) waiting_ = !TakeSpritePicture();
+}
+
 Vec2 DestructibleSprite::WorldToPixel(Vec2 world) const {
     Vec3 local = GetObject().InverseTransformPoint(Vec3(world, 0));
     Vec2 s = WorldSize();
-    return {(local.x / s.x + 0.5f) * width_, (0.5f - local.y / s.y) * height_};
+    return {(local.x / s.x + pivot_.x) * width_, (1 - (local.y / s.y + pivot_.y)) * height_};
 }
 
 bool DestructibleSprite::CutSegment(Vec2 from, Vec2 to, float radius) {
@@ -98,6 +180,7 @@ bool DestructibleSprite::Cut(const BrushStroke& stroke) {
 // ---- splitting ----------------------------------------------------------------------------------
 
 void DestructibleSprite::LateUpdate() {
+    if (waiting_) waiting_ = !TakeSpritePicture();
     if (!cutSinceLate_) return;
     cutSinceLate_ = false;
     Split();
@@ -106,42 +189,11 @@ void DestructibleSprite::LateUpdate() {
 }
 
 void DestructibleSprite::Split() {
-    // Label the parts connected by edges, scanning runs with an explicit stack.
-    std::vector<int> labels(pixels_.size(), 0);
-    std::vector<int> counts{0};
-    std::vector<PixelBounds> boxes{{}};
-    std::vector<int> stack;
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
-            std::size_t i = static_cast<std::size_t>(y) * width_ + x;
-            if (labels[i] || !Opaque(pixels_[i])) continue;
-            int label = static_cast<int>(counts.size());
-            int count = 0;
-            PixelBounds box{x, y, x + 1, y + 1};
-            labels[i] = label;
-            stack.push_back(static_cast<int>(i));
-            while (!stack.empty()) {
-                int at = stack.back();
-                stack.pop_back();
-                int px = at % width_, py = at / width_;
-                ++count;
-                box = box.Union({px, py, px + 1, py + 1});
-                auto visit = [&](int nx, int ny) {
-                    if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) return;
-                    std::size_t n = static_cast<std::size_t>(ny) * width_ + nx;
-                    if (labels[n] || !Opaque(pixels_[n])) return;
-                    labels[n] = label;
-                    stack.push_back(static_cast<int>(n));
-                };
-                visit(px - 1, py);
-                visit(px + 1, py);
-                visit(px, py - 1);
-                visit(px, py + 1);
-            }
-            counts.push_back(count);
-            boxes.push_back(box);
-        }
-    int parts = static_cast<int>(counts.size()) - 1;
+    Parts found = LabelParts(pixels_, width_, height_);
+    std::vector<int>& labels = found.labels;
+    const std::vector<int>& counts = found.counts;
+    const std::vector<PixelBounds>& boxes = found.boxes;
+    int parts = found.Count();
     // Crumbs go whatever happens; a split needs two parts that are not crumbs.
     int keep = 0;
     for (int l = 1; l <= parts; ++l)
@@ -196,14 +248,16 @@ DestructibleSprite& DestructibleSprite::MakePiece(const std::vector<int>& labels
     Vec2 s = WorldSize();
     Vec2 unitsPerPixel{s.x / width_, s.y / height_};
     Vec2 centre{(b.x0 + b.x1) * 0.5f, (b.y0 + b.y1) * 0.5f};
-    Vec3 local{(centre.x - width_ * 0.5f) * unitsPerPixel.x, (height_ * 0.5f - centre.y) * unitsPerPixel.y, 0};
+    Vec2 lp = PixelToLocal(centre);
+    Vec3 local{lp.x, lp.y, 0};
     Vec3 at = self.TransformPoint(local);
     piece.SetPosition({at.x, at.y, self.Position().z});
 
     auto& d = piece.AddComponent<DestructibleSprite>();
-    d.sortingLayer = sortingLayer;
-    d.sortingOrder = sortingOrder;
-    d.color = color;
+    const SpriteRenderer* look = throughSprite_ ? Sprite() : nullptr;
+    d.sortingLayer = look ? look->sortingLayer : sortingLayer;
+    d.sortingOrder = look ? look->sortingOrder : sortingOrder;
+    d.color = look ? look->color : color;
     d.brushSize = brushSize;
     d.colliderFit = colliderFit;
     d.colliderCell = colliderCell;
@@ -264,62 +318,43 @@ std::vector<PixelBounds> FitBoxes(const std::vector<std::uint32_t>& rgba, int wi
 std::vector<std::vector<Vec2>> TraceOutlines(const std::vector<std::uint32_t>& rgba, int width, int height,
                                              int minPixels) {
     std::vector<std::vector<Vec2>> out;
-    std::vector<int> labels(rgba.size(), 0);
-    std::vector<int> stack;
-    int next = 0;
+    Parts found = LabelParts(rgba, width, height);
+    const std::vector<int>& labels = found.labels;
     auto solid = [&](int x, int y, int label) {
         return x >= 0 && y >= 0 && x < width && y < height && labels[static_cast<std::size_t>(y) * width + x] == label;
     };
-    for (int y0 = 0; y0 < height; ++y0)
-        for (int x0 = 0; x0 < width; ++x0) {
-            std::size_t first = static_cast<std::size_t>(y0) * width + x0;
-            if (labels[first] || !Opaque(rgba[first])) continue;
-            // Fill the part; its first pixel in raster order has an open top edge.
-            int label = ++next, count = 0;
-            labels[first] = label;
-            stack.push_back(static_cast<int>(first));
-            while (!stack.empty()) {
-                int at = stack.back();
-                stack.pop_back();
-                ++count;
-                int px = at % width, py = at / width;
-                const int nx[4] = {px - 1, px + 1, px, px}, ny[4] = {py, py, py - 1, py + 1};
-                for (int k = 0; k < 4; ++k) {
-                    if (nx[k] < 0 || ny[k] < 0 || nx[k] >= width || ny[k] >= height) continue;
-                    std::size_t n = static_cast<std::size_t>(ny[k]) * width + nx[k];
-                    if (labels[n] || !Opaque(rgba[n])) continue;
-                    labels[n] = label;
-                    stack.push_back(static_cast<int>(n));
-                }
+    for (int label = 1; label <= found.Count(); ++label) {
+        // The first pixel of a part in raster order has an open top edge: start there, going east.
+        int count = found.counts[label];
+        int x0 = found.firsts[label] % width, y0 = found.firsts[label] / width;
+        if (count < minPixels) continue;
+        // Walk the corners clockwise on screen with the part on the right. Ahead of corner c
+        // going d lie two pixels; the right one solid and the left one open goes straight,
+        // both solid turns left, the right one open turns right (parts touching only at a
+        // corner stay apart).
+        static constexpr int dx[4] = {1, 0, -1, 0}, dy[4] = {0, 1, 0, -1};  // E S W N
+        // Offsets of the ahead-right and ahead-left pixels from the corner, per direction.
+        static constexpr int rx[4] = {0, -1, -1, 0}, ry[4] = {0, 0, -1, -1};
+        static constexpr int lx[4] = {0, 0, -1, -1}, ly[4] = {-1, 0, 0, -1};
+        std::vector<Vec2> outline;
+        int cx = x0, cy = y0, dir = 0;
+        int guard = 4 * (width + 1) * (height + 1);
+        do {
+            bool right = solid(cx + rx[dir], cy + ry[dir], label);
+            bool left = solid(cx + lx[dir], cy + ly[dir], label);
+            int turn = right ? (left ? 3 : 0) : 1;  // 3: left, 0: straight, 1: right
+            if (turn) {
+                outline.emplace_back(static_cast<float>(cx), static_cast<float>(cy));
+                dir = (dir + turn) % 4;
+                continue;  // turn on the spot, then look again
             }
-            if (count < minPixels) continue;
-            // Walk the corners clockwise on screen with the part on the right. Ahead of corner c
-            // going d lie two pixels; the right one solid and the left one open goes straight,
-            // both solid turns left, the right one open turns right (parts touching only at a
-            // corner stay apart).
-            static constexpr int dx[4] = {1, 0, -1, 0}, dy[4] = {0, 1, 0, -1};  // E S W N
-            // Offsets of the ahead-right and ahead-left pixels from the corner, per direction.
-            static constexpr int rx[4] = {0, -1, -1, 0}, ry[4] = {0, 0, -1, -1};
-            static constexpr int lx[4] = {0, 0, -1, -1}, ly[4] = {-1, 0, 0, -1};
-            std::vector<Vec2> outline;
-            int cx = x0, cy = y0, dir = 0;
-            int guard = 4 * (width + 1) * (height + 1);
-            do {
-                bool right = solid(cx + rx[dir], cy + ry[dir], label);
-                bool left = solid(cx + lx[dir], cy + ly[dir], label);
-                int turn = right ? (left ? 3 : 0) : 1;  // 3: left, 0: straight, 1: right
-                if (turn) {
-                    outline.emplace_back(static_cast<float>(cx), static_cast<float>(cy));
-                    dir = (dir + turn) % 4;
-                    continue;  // turn on the spot, then look again
-                }
-                cx += dx[dir];
-                cy += dy[dir];
-            } while ((cx != x0 || cy != y0 || dir != 0) && --guard > 0);
-            // Turning twice on one corner records it twice.
-            outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
-            if (outline.size() >= 3) out.push_back(std::move(outline));
-        }
+            cx += dx[dir];
+            cy += dy[dir];
+        } while ((cx != x0 || cy != y0 || dir != 0) && --guard > 0);
+        // Turning twice on one corner records it twice.
+        outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
+        if (outline.size() >= 3) out.push_back(std::move(outline));
+    }
     return out;
 }
 
@@ -334,7 +369,7 @@ void DestructibleSprite::FitCollider() {
         for (auto& outline : TraceOutlines(pixels_, width_, height_, minPieceAlpha)) {
             std::vector<Vec2> path;
             for (Vec2 p : SimplifyClosed(outline, std::max(1.0f, colliderCell * 0.25f)))
-                path.emplace_back((p.x - width_ * 0.5f) * k.x, (height_ * 0.5f - p.y) * k.y);
+                path.push_back(PixelToLocal(p));
             paths.push_back(std::move(path));
         }
         collider->SetPaths(std::move(paths));
@@ -344,7 +379,7 @@ void DestructibleSprite::FitCollider() {
     std::vector<Rect> rects;
     for (const PixelBounds& b : FitBoxes(pixels_, width_, height_, cell))
         rects.push_back(
-            {(b.x0 - width_ * 0.5f) * k.x, (height_ * 0.5f - b.y1) * k.y, b.Width() * k.x, b.Height() * k.y});
+            {PixelToLocal({b.x0, b.y1}).x, PixelToLocal({b.x0, b.y1}).y, b.Width() * k.x, b.Height() * k.y});
     collider->SetBoxes(rects);
 }
 
@@ -358,6 +393,7 @@ void DestructibleSprite::Upload() {
 void DestructibleSprite::Draw(DrawList& list) {
     if (!texture_) return;
     Upload();
+    if (throughSprite_) return;  // the sprite draws the texture
     Vec2 half = WorldSize() * 0.5f;
     const Object& o = GetObject();
     auto corner = [&](float x, float y, float u, float v) {

@@ -8,6 +8,11 @@
 //     sprite.onSplitEnd.Add(this, &Level::Pieces);       // [this sprite, new pieces...]
 //     sprite.CutSegment(a, b, 0.2f);                     // world units
 //
+// Over a SpriteRenderer (the one of `sprite`, else of its object) it takes the sprite's picture
+// once it is ready, with its size and pivot, and hands the sprite the texture it cuts; pieces
+// draw themselves with the sprite's sorting and colour. Otherwise SetPicture gives the pixels and
+// the sprite draws itself, centred on its object.
+//
 // Cuts take effect at once on the pixels and the alpha count; splitting, the colliders and the
 // texture follow at the end of the frame (LateUpdate), once for all the cuts of that frame.
 // Connectivity is by edges (pixels touching only at a corner are apart). Parts with fewer than
@@ -27,6 +32,7 @@
 #include "engine/mask/brush.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
@@ -47,6 +53,8 @@ public:
     /// Cut with the fingers while enabled, as a scratch mask rubs; off for a sprite only code cuts.
     bool followFingers = false;
     Ref<Camera> camera;
+    /// The sprite whose picture is cut; the object's own SpriteRenderer when empty.
+    Ref<SpriteRenderer> sprite;
 
     static void Describe(Fields<DestructibleSprite>& f);
 
@@ -76,6 +84,7 @@ public:
     /// This sprite fell apart: the list holds this sprite (first) and the new pieces.
     Event<const std::vector<Ref<DestructibleSprite>>&> onSplitEnd;
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -86,6 +95,9 @@ private:
     void FingerUpdate(const Finger& finger);
     void FingerUp(const Finger& finger);
     bool Cut(const BrushStroke& stroke);
+    SpriteRenderer* Sprite() const;
+    bool TakeSpritePicture();
+    Vec2 PixelToLocal(Vec2 pixel) const;
     void Split();
     void FitCollider();
     DestructibleSprite& MakePiece(const std::vector<int>& labels, int label, const PixelBounds& box);
@@ -97,6 +109,9 @@ private:
     std::shared_ptr<Texture> texture_;
     PixelBounds dirty_;
     bool cutSinceLate_ = false;
+    bool waiting_ = false;        // for the sprite's picture
+    bool throughSprite_ = false;  // the sprite draws the texture
+    Vec2 pivot_{0.5f, 0.5f};
     bool stroking_ = false;
     int finger_ = -1;  // the finger stroking, if one is
     Vec2 last_{0};

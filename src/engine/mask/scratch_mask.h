@@ -10,6 +10,7 @@
 // picture as it is drawn now (size, pivot and flips too) and hands the sprite the masked texture,
 // so the sprite goes on drawing it with its own sorting, colour and mask interaction. A picture
 // still loading is taken as soon as it is ready. Without a sprite the mask draws itself, centred.
+// Disabling the mask stops the rubbing; over a sprite the picture stays as rubbed.
 //     mask.BeginStroke(world); mask.MoveStroke(world2); mask.EndStroke();
 //
 // Strokes come from the fingers (while enabled) or from code, in world units. Between two calls the brush sweeps the

@@ -11,10 +11,15 @@ void FixedJoint2D::Connect(Rigidbody2D* body) {
 
 bool FixedJoint2D::IsConnected() const { return state_ && state_->handle; }
 
+void FixedJoint2D::Start() {
+    // A joint of a template connects once everything in it is awake (its bodies among them); one
+    // added by code connects when told to.
+    started_ = true;
+    if (connectedBody && !state_) PhysicsWorld2D::Current().AddJoint(*this, connectedBody.TryGet());
+}
+
 void FixedJoint2D::OnEnable() {
-    // A joint made in a template connects on its first enable; one added by code connects when
-    // told to.
-    if (connectedBody) PhysicsWorld2D::Current().AddJoint(*this, connectedBody.TryGet());
+    if (started_ && connectedBody) PhysicsWorld2D::Current().AddJoint(*this, connectedBody.TryGet());
 }
 
 void FixedJoint2D::OnDisable() {

@@ -28,6 +28,7 @@ public:
     void Connect(Rigidbody2D* body);
     bool IsConnected() const;
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -35,6 +36,7 @@ public:
 private:
     friend class PhysicsWorld2D;
     detail::JointState* state_ = nullptr;
+    bool started_ = false;
 };
 
 }  // namespace engine

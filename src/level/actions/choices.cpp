@@ -4,8 +4,8 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/scene/object.h"
+#include "engine/tween/tweens.h"
 #include "level/flow/level_services.h"
-#include "level/flow/tween.h"
 
 namespace VisualFlow {
 namespace {
@@ -13,12 +13,11 @@ namespace {
 constexpr const char* kWrongSound = "SFX_Wrong";
 
 void FlashPopup(engine::Object& popup) {
-    auto t = Tweens::Sequence(popup);
-    auto grow = Tweens::ScaleStep(popup, engine::Vec3(1), 0.1f);
-    grow.ease = Ease::Linear;
-    auto shrink = Tweens::ScaleStep(popup, engine::Vec3(0), 0.1f);
-    shrink.ease = Ease::Linear;
-    t->Append(std::move(grow)).AppendInterval(1.0f).Append(std::move(shrink));
+    using engine::Tweens;
+    Tweens::NewSequence(popup)
+        .Append(Tweens::Scale(popup, 1.0f, 0.1f).SetEase(engine::Ease::Linear))
+        .AppendInterval(1.0f)
+        .Append(Tweens::Scale(popup, 0.0f, 0.1f).SetEase(engine::Ease::Linear));
 }
 
 // The components of this type on `root` and below whose objects are active themselves, up to
@@ -91,8 +90,7 @@ engine::Task<> ChoiceQuestion<Counting>::OnExecuting(engine::CancellationToken t
         auto* a = answer.TryGet();
         if (!a) continue;
         a->OnChoose.Remove(this, &ChoiceQuestion::Choose);
-        auto shrink = Tweens::Scale(a->GetObject(), engine::Vec3(0), 0.2f);
-        shrink->SetEase(Ease::Linear);
+        engine::Tweens::Scale(a->GetObject(), 0.0f, 0.2f).SetEase(engine::Ease::Linear);
     }
 }
 

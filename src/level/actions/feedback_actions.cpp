@@ -4,9 +4,9 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/core/broadcaster.h"
+#include "engine/tween/tweens.h"
 #include "level/flow/level_services.h"
 #include "level/flow/messages.h"
-#include "level/flow/tween.h"
 
 namespace VisualFlow {
 
@@ -132,10 +132,13 @@ engine::Task<> DisableLeanSelectible::OnExecuting(engine::CancellationToken) {
 engine::Task<> SetProgressFill::OnExecuting(engine::CancellationToken) {
     engine::Ref<VisualFlow::Graphic> fill = fillImage;
     engine::Ref<SetProgressFill> self(*this);
-    VisualFlow::Tweens::Float(*this, loadingProgress, targetFill, duration, [self, fill](float v) {
-        if (auto* s = self.TryGet()) s->loadingProgress = v;
-        if (auto* f = fill.TryGet()) f->SetFillAmount(engine::Clamp01(v));
-    });
+    engine::Tweens::To(
+        *this, [self] { return self ? self->loadingProgress : 0.0f; },
+        [self, fill](float v) {
+            if (auto* s = self.TryGet()) s->loadingProgress = v;
+            if (auto* f = fill.TryGet()) f->SetFillAmount(engine::Clamp01(v));
+        },
+        targetFill, duration);
     co_return;
 }
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/fingers.h"
+#include "engine/input/selectable.h"
 #include "level/flow/graphics.h"
-#include "level/flow/level_input.h"
 #include "level/flow/messages.h"
 #include "level/flow/visual_action.h"
 
@@ -154,7 +155,7 @@ public:
         f.Inherit<VisualFlow::VisualAction>();
         f.Optional("leanSelectables", &DisableLeanSelectible::leanSelectables);
     }
-    std::vector<engine::Ref<VisualFlow::ISelectable>> leanSelectables;
+    std::vector<engine::Ref<engine::Selectable>> leanSelectables;
 
 protected:
     engine::Task<> OnExecuting(engine::CancellationToken token) override;

@@ -61,10 +61,10 @@ engine::Task<> TweenScale::OnInitializing() {
 engine::Task<> TweenScale::OnExecuting(engine::CancellationToken token) {
     try {
         target->SetLocalScale(startScale);
-        auto tween = Tweens::Scale(*target, endScale, duration);
-        tween->SetEase(ease);
+        auto tween = engine::Tweens::Scale(*target, endScale, duration);
+        tween.SetEase(ease);
         // The token ends the wait, not the tween: the object still reaches its end scale.
-        co_await tween->WaitForEnd(token);
+        co_await tween.AwaitEnd(token);
     } catch (const engine::OperationCanceled&) {
         engine::Log::Error("Tween scale canceled");
     } catch (...) {
@@ -73,13 +73,9 @@ engine::Task<> TweenScale::OnExecuting(engine::CancellationToken token) {
 }
 
 engine::Task<> FadeGraphic::OnExecuting(engine::CancellationToken) {
-    Graphic& g = *target;
-    engine::Ref<Graphic> ref(g);
-    auto tween = Tweens::Float(g, g.Alpha(), endAlpha, duration, [ref](float a) {
-        if (auto* x = ref.TryGet()) x->SetAlpha(a);
-    });
-    tween->SetEase(ease);
-    co_await tween->WaitForEnd();
+    auto tween = engine::Tweens::Fade(*target, endAlpha, duration);
+    tween.SetEase(ease);
+    co_await tween.AwaitEnd();
 }
 
 }  // namespace VisualFlow
@@ -97,12 +93,9 @@ namespace Modules::VisualFlow::GameObject::Scripts {
 
 engine::Task<> DoMove::OnExecuting(engine::CancellationToken) {
     const engine::Vec3 to = target->Position();
-    engine::Object& moved = *objectToMove;
-    float seconds = duration;
-    if (speedBase) seconds = duration > 0 ? glm::length(to - moved.Position()) / duration : 0;
-    auto tween = ::VisualFlow::Tweens::Move(moved, to, seconds);
-    tween->SetEase(ease);
-    co_await tween->WaitForEnd();
+    auto tween = engine::Tweens::Move(*objectToMove, to, duration);
+    tween.SetEase(ease).SetSpeedBased(speedBase);
+    co_await tween.AwaitEnd();
 }
 
 }  // namespace Modules::VisualFlow::GameObject::Scripts
@@ -122,9 +115,9 @@ void KillTween::PauseLevel(bool paused) {
     auto* t = target.TryGet();
     if (!t) return;
     if (paused)
-        VisualFlow::Tweens::Pause(*t);
+        engine::Tweens::Pause(*t);
     else
-        VisualFlow::Tweens::Play(*t);
+        engine::Tweens::Play(*t);
 }
 
 engine::Task<> KillTween::OnExecuting(engine::CancellationToken) {
@@ -149,6 +142,6 @@ engine::Task<> SetPositionMultiGameObjects::OnExecuting(engine::CancellationToke
 
 void AutoDestroy::Start() {
     engine::Object& o = GetObject();
-    VisualFlow::Tweens::Scale(o, engine::Vec3(0), 0.1f)->SetDelay(delayTime);
+    engine::Tweens::Scale(o, 0.0f, 0.1f).SetDelay(delayTime);
     o.SetActive(false);
 }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "engine/tween/tween_animation.h"
+#include "engine/tween/tweens.h"
 #include "level/flow/graphics.h"
-#include "level/flow/tween.h"
-#include "level/flow/tween_animation.h"
 #include "level/flow/visual_action.h"
 
 namespace VisualFlow {
@@ -144,7 +144,7 @@ public:
     engine::Ref<engine::Object> target;
     engine::Vec3 startScale{0};
     engine::Vec3 endScale{1};
-    Ease ease = Ease::Linear;
+    engine::Ease ease = engine::Ease::Linear;
     float duration = 0.1f;
     bool setStartValueOnInit = false;
 
@@ -168,7 +168,7 @@ public:
     engine::Ref<Graphic> target;
     float startAlpha = 0;
     float endAlpha = 0;
-    Ease ease = Ease::Unset;
+    engine::Ease ease = engine::Ease::Unset;
     float duration = 1;
 
 protected:
@@ -224,7 +224,7 @@ public:
     engine::Ref<engine::Object> objectToMove;
     engine::Ref<engine::Object> target;
     float duration = 1;
-    ::VisualFlow::Ease ease = ::VisualFlow::Ease::Linear;
+    engine::Ease ease = engine::Ease::Linear;
     bool speedBase = false;
 
 protected:
@@ -241,7 +241,7 @@ public:
         f.Optional("target", &KillTween::target);
     }
     void Dispose() override;
-    engine::Ref<VisualFlow::TweenAnimation> target;
+    engine::Ref<engine::TweenAnimation> target;
 
 protected:
     engine::Task<> OnInitializing() override;

@@ -24,13 +24,13 @@ bool IsCorrectAnim::Check() {
 }
 
 void IsFingerUp::OnEnable() {
-    VisualFlow::LevelInput::OnFingerDown().Add(this, &IsFingerUp::FingerDown);
-    VisualFlow::LevelInput::OnFingerUp().Add(this, &IsFingerUp::FingerUp);
+    engine::Fingers::FingerDown().Add(this, &IsFingerUp::FingerDown);
+    engine::Fingers::FingerUp().Add(this, &IsFingerUp::FingerUp);
 }
 
 void IsFingerUp::OnDisable() {
-    VisualFlow::LevelInput::OnFingerDown().Remove(this, &IsFingerUp::FingerDown);
-    VisualFlow::LevelInput::OnFingerUp().Remove(this, &IsFingerUp::FingerUp);
+    engine::Fingers::FingerDown().Remove(this, &IsFingerUp::FingerDown);
+    engine::Fingers::FingerUp().Remove(this, &IsFingerUp::FingerUp);
 }
 
 void IsCollisionStay::OnTriggerStay2D(const engine::Object& other, float stepSeconds) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/fingers.h"
 #include "engine/scene/object.h"
 #include "level/areas/areas.h"
-#include "level/flow/level_input.h"
 #include "level/flow/skeleton_runtime.h"
 #include "level/flow/visual_action.h"
 
@@ -92,8 +92,8 @@ public:
     void OnDisable() override;
 
 private:
-    void FingerDown(const VisualFlow::LevelFinger&) { isFingerUp = false; }
-    void FingerUp(const VisualFlow::LevelFinger&) { isFingerUp = true; }
+    void FingerDown(const engine::Finger&) { isFingerUp = false; }
+    void FingerUp(const engine::Finger&) { isFingerUp = true; }
     bool isFingerUp = false;
 };
 

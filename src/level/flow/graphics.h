@@ -10,16 +10,20 @@
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace VisualFlow {
 
 /// A picture: a sprite, a UI image, a skeleton's renderer. Enabling the component shows it.
-class Graphic : public engine::Component {
+class Graphic : public engine::Component, public engine::ColorTarget {
 public:
     virtual engine::Color GetColor() const = 0;
     virtual void SetColor(engine::Color color) = 0;
     float Alpha() const { return GetColor().a; }
     void SetAlpha(float alpha) { SetColor(GetColor().WithAlpha(alpha)); }
+    // Fades and colour tweens act on it.
+    engine::Color TweenColor() const override { return GetColor(); }
+    void SetTweenColor(const engine::Color& color) override { SetColor(color); }
 
     virtual engine::AssetPath GetSprite() const { return {}; }
     virtual void SetSprite(const engine::AssetPath& sprite) { (void)sprite; }

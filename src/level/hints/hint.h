@@ -7,7 +7,7 @@
 // Hint graphics are the markers that walk a path: a skeleton's renderer, or a plain sprite object.
 
 #include "engine/core/math.h"
-#include "level/flow/level_input.h"
+#include "engine/input/fingers.h"
 #include "level/flow/skeleton_runtime.h"
 #include "level/flow/visual_action.h"
 

@@ -2,20 +2,27 @@
 
 #include "engine/async/scheduler.h"
 
-using VisualFlow::Ease;
-using VisualFlow::LevelInput;
-using VisualFlow::LoopType;
-using VisualFlow::Tweens;
+using engine::Ease;
+using engine::LoopType;
+using engine::Tweens;
 
 namespace {
 
 // Slides the hand to `to`; it disappears on arrival.
-void SlideAndHide(engine::Object& hand, engine::Vec3 to, float duration, Ease ease = Ease::Unset) {
+engine::Tween SlideAndHide(engine::Object& hand, engine::Vec3 to, float duration, Ease ease = Ease::Unset) {
     engine::Ref<engine::Object> ref(hand);
     auto t = Tweens::Move(hand, to, duration);
-    t->SetEase(ease).OnComplete([ref] {
+    t.SetEase(ease).OnComplete([ref] {
         if (auto* h = ref.TryGet()) h->SetActive(false);
     });
+    return t;
+}
+
+// The routine's wait for a leg: its length, and the leg's own end, so the hand it hides on arrival
+// is hidden before the routine puts it back (routines step before tweens in a frame).
+engine::Routine AwaitLeg(engine::Tween leg, float seconds) {
+    co_yield engine::wait::Seconds(seconds);
+    co_yield engine::wait::Until([leg] { return !leg.IsActive(); });
 }
 
 }  // namespace
@@ -36,8 +43,7 @@ engine::Task<> ShowDragHint::OnInitializing() {
 
 engine::Routine ShowDragHint::MoveObjectThroughWaypoints() {
     for (;;) {
-        SlideAndHide(*hand, waypoints.at(1), duration);
-        co_yield engine::wait::Seconds(duration);
+        co_yield engine::wait::Run(AwaitLeg(SlideAndHide(*hand, waypoints.at(1), duration), duration));
         hand->SetPosition(waypoints.at(0));
         hand->SetActive(true);
     }
@@ -61,17 +67,16 @@ engine::Routine SpriteSwapHint::MoveObjectThroughWaypoints() {
         co_yield engine::wait::Seconds(0.2);
         handSprite->SetSprite(swappedSprite);
         co_yield engine::wait::Seconds(0.2);
-        SlideAndHide(*hand, waypoints.at(1), duration);
-        co_yield engine::wait::Seconds(duration);
+        co_yield engine::wait::Run(AwaitLeg(SlideAndHide(*hand, waypoints.at(1), duration), duration));
     }
 }
 
-void SpriteSwapHint::FingerDown(const VisualFlow::LevelFinger&) {
+void SpriteSwapHint::FingerDown(const engine::Finger&) {
     if (auto* h = hand.TryGet()) h->SetActive(false);
     isFingerDown = true;
 }
 
-void SpriteSwapHint::FingerUp(const VisualFlow::LevelFinger&) {
+void SpriteSwapHint::FingerUp(const engine::Finger&) {
     isFingerDown = false;
     if (auto* h = hand.TryGet()) h->SetActive(true);
 }
@@ -80,8 +85,8 @@ engine::Task<> SpriteSwapHint::OnExecuting(engine::CancellationToken token) {
     isFingerDown = false;
     hand->SetPosition(waypoints.at(0));
     moveHand = StartRoutine(MoveObjectThroughWaypoints());
-    LevelInput::OnFingerDown().Add(this, &SpriteSwapHint::FingerDown);
-    LevelInput::OnFingerUp().Add(this, &SpriteSwapHint::FingerUp);
+    engine::Fingers::FingerDown().Add(this, &SpriteSwapHint::FingerDown);
+    engine::Fingers::FingerUp().Add(this, &SpriteSwapHint::FingerUp);
     std::exception_ptr error;
     try {
         co_await engine::WaitUntil([this] { return Completed(); }, token);
@@ -89,8 +94,8 @@ engine::Task<> SpriteSwapHint::OnExecuting(engine::CancellationToken token) {
         error = std::current_exception();
     }
     // The handlers go however the wait ended; a cancelled hint leaves its hand as it was.
-    LevelInput::OnFingerDown().Remove(this, &SpriteSwapHint::FingerDown);
-    LevelInput::OnFingerUp().Remove(this, &SpriteSwapHint::FingerUp);
+    engine::Fingers::FingerDown().Remove(this, &SpriteSwapHint::FingerDown);
+    engine::Fingers::FingerUp().Remove(this, &SpriteSwapHint::FingerUp);
     if (error) std::rethrow_exception(error);
     StopRoutine(moveHand);
     hand->SetActive(false);
@@ -101,7 +106,7 @@ engine::Task<> SpriteSwapHint::OnExecuting(engine::CancellationToken token) {
 engine::Routine DeleteHintEffect::MoveObjectThroughWaypoints() {
     for (;;) {
         for (std::size_t i = 0; i < waypoints.size(); ++i) {
-            Tweens::Move(*hand, waypoints[i], duration)->SetEase(Ease::Linear);
+            Tweens::Move(*hand, waypoints[i], duration).SetEase(Ease::Linear);
             co_yield engine::wait::Seconds(duration);
         }
     }
@@ -141,8 +146,7 @@ engine::Routine MultiTargetDragHintEffect::MoveHand() {
             hand->SetActive(false);
             co_return;
         }
-        SlideAndHide(*hand, target->Position(), duration);
-        co_yield engine::wait::Seconds(duration);
+        co_yield engine::wait::Run(AwaitLeg(SlideAndHide(*hand, target->Position(), duration), duration));
         hand->SetPosition(startPos->Position());
         hand->SetActive(true);
     }
@@ -165,8 +169,7 @@ bool SpineSwapHint::CheckHintComplete() const {
 
 engine::Routine SpineSwapHint::MoveHand() {
     for (;;) {
-        SlideAndHide(*hand, targetPos->Position(), duration);
-        co_yield engine::wait::Seconds(duration);
+        co_yield engine::wait::Run(AwaitLeg(SlideAndHide(*hand, targetPos->Position(), duration), duration));
         hand->SetPosition(startPos->Position());
         hand->SetActive(true);
     }
@@ -184,7 +187,7 @@ engine::Task<> SpineSwapHint::OnExecuting(engine::CancellationToken token) {
 
 namespace {
 void Pulse(engine::Object& graphic, float scale, float duration) {
-    Tweens::Scale(graphic, engine::Vec3(scale), duration)->SetLoops(-1, LoopType::Yoyo);
+    Tweens::Scale(graphic, scale, duration).SetLoops(-1, LoopType::Yoyo);
 }
 }  // namespace
 
@@ -217,24 +220,21 @@ engine::Task<> ScanHintEffect::OnExecuting(engine::CancellationToken token) {
 
 // ---- fades
 
-VisualFlow::TweenPtr HintFade::Start(VisualFlow::Graphic& graphic) const {
+engine::Tween HintFade::Start(VisualFlow::Graphic& graphic) const {
     graphic.SetAlpha(startAlpha);
-    engine::Ref<VisualFlow::Graphic> ref(graphic);
-    auto t = Tweens::Float(graphic, startAlpha, endAlpha, duration, [ref](float a) {
-        if (auto* g = ref.TryGet()) g->SetAlpha(a);
-    });
-    t->SetEase(ease).SetLoops(-1, LoopType::Yoyo);
+    auto t = Tweens::Fade(graphic, endAlpha, duration);
+    t.SetEase(ease).SetLoops(-1, LoopType::Yoyo);
     return t;
 }
 
 engine::Task<> ShowEffectHint::OnExecuting(engine::CancellationToken) {
     auto t = HintFade{startAlpha, endAlpha, ease, duration}.Start(*uiEffect);
-    co_await t->WaitForEnd();  // an endless tween ends only when it is killed
+    co_await t.AwaitEnd();  // an endless tween ends only when it is killed
 }
 
 engine::Task<> HintFadeSpire::OnExecuting(engine::CancellationToken) {
     auto t = HintFade{startAlpha, endAlpha, ease, duration}.Start(*uiEffect);
-    co_await t->WaitForEnd();
+    co_await t.AwaitEnd();
 }
 
 template <bool OnChild>
@@ -265,21 +265,21 @@ engine::Task<> HintMovePath::OnInitializing() {
 
 engine::Task<> HintMovePath::OnEnter(engine::CancellationToken token) {
     co_await BaseHint::OnEnter(token);
-    LevelInput::OnFingerDown().Add(this, &HintMovePath::FingerDown);
-    LevelInput::OnFingerUp().Add(this, &HintMovePath::FingerUp);
+    engine::Fingers::FingerDown().Add(this, &HintMovePath::FingerDown);
+    engine::Fingers::FingerUp().Add(this, &HintMovePath::FingerUp);
 }
 
-void HintMovePath::FingerDown(const VisualFlow::LevelFinger&) {
+void HintMovePath::FingerDown(const engine::Finger&) {
     if (auto* g = hintGraphic.TryGet()) g->SetActive(false);
 }
 
-void HintMovePath::FingerUp(const VisualFlow::LevelFinger&) {
+void HintMovePath::FingerUp(const engine::Finger&) {
     if (auto* g = hintGraphic.TryGet()) g->SetActive(!Completed());
 }
 
 void HintMovePath::RemoveHandlers() {
-    LevelInput::OnFingerDown().Remove(this, &HintMovePath::FingerDown);
-    LevelInput::OnFingerUp().Remove(this, &HintMovePath::FingerUp);
+    engine::Fingers::FingerDown().Remove(this, &HintMovePath::FingerDown);
+    engine::Fingers::FingerUp().Remove(this, &HintMovePath::FingerUp);
 }
 
 engine::Task<> HintMovePath::OnExecuting(engine::CancellationToken token) {
@@ -288,8 +288,9 @@ engine::Task<> HintMovePath::OnExecuting(engine::CancellationToken token) {
         SpirteHintGraphic& graphic = *hintGraphic;
         graphic.GetObject().SetPosition(path.at(0));
         graphic.SetActive(true);
-        auto walk = Tweens::Sequence(GetObject());
-        walk->Append(Tweens::PathStep(graphic.GetObject(), path, moveDuration)).SetLoops(-1, LoopType::Restart);
+        Tweens::NewSequence(GetObject())
+            .Append(Tweens::Path(graphic.GetObject(), path, moveDuration, {engine::PathType::Linear, 10}))
+            .SetLoops(-1, LoopType::Restart);
         co_await engine::WaitUntil([this] { return Completed(); }, token);
     } catch (const engine::OperationCanceled&) {
     } catch (...) {

@@ -14,10 +14,10 @@
 
 #include "engine/async/routine.h"
 #include "engine/scene/object.h"
+#include "engine/tween/tweens.h"
 #include "level/areas/slots.h"
 #include "level/flow/graphics.h"
 #include "level/flow/timeline.h"
-#include "level/flow/tween.h"
 #include "level/hints/hint.h"
 
 /// Walks `hand` from the first child of `pathParent` to the second, again and again.
@@ -62,8 +62,8 @@ protected:
     engine::Routine MoveObjectThroughWaypoints() override;
 
 private:
-    void FingerDown(const VisualFlow::LevelFinger&);
-    void FingerUp(const VisualFlow::LevelFinger&);
+    void FingerDown(const engine::Finger&);
+    void FingerUp(const engine::Finger&);
     bool isFingerDown = false;
 };
 
@@ -178,10 +178,10 @@ protected:
 struct HintFade {
     float startAlpha = 0;
     float endAlpha = 1;
-    VisualFlow::Ease ease = VisualFlow::Ease::Unset;
+    engine::Ease ease = engine::Ease::Unset;
     float duration = 1;
     /// Sets the start alpha and starts the endless yoyo fade on `graphic`.
-    VisualFlow::TweenPtr Start(VisualFlow::Graphic& graphic) const;
+    engine::Tween Start(VisualFlow::Graphic& graphic) const;
 };
 
 /// Fades `uiEffect` in and out for as long as its tween lives (it has no end of its own).
@@ -198,7 +198,7 @@ public:
     engine::Ref<VisualFlow::Graphic> uiEffect;
     float startAlpha = 0;
     float endAlpha = 1;
-    VisualFlow::Ease ease = VisualFlow::Ease::Unset;
+    engine::Ease ease = engine::Ease::Unset;
     float duration = 1;
 
 protected:
@@ -219,7 +219,7 @@ public:
     engine::Ref<VisualFlow::Graphic> uiEffect;
     float startAlpha = 0;
     float endAlpha = 1;
-    VisualFlow::Ease ease = VisualFlow::Ease::Unset;
+    engine::Ease ease = engine::Ease::Unset;
     float duration = 1;
 
 protected:
@@ -242,7 +242,7 @@ public:
     std::vector<engine::Ref<VisualFlow::Graphic>> uiEffects;
     float startAlpha = 0;
     float endAlpha = 1;
-    VisualFlow::Ease ease = VisualFlow::Ease::Unset;
+    engine::Ease ease = engine::Ease::Unset;
     float duration = 1;
 
 protected:
@@ -282,8 +282,8 @@ protected:
     engine::Task<> OnExecuting(engine::CancellationToken token) override;
 
 private:
-    void FingerDown(const VisualFlow::LevelFinger&);
-    void FingerUp(const VisualFlow::LevelFinger&);
+    void FingerDown(const engine::Finger&);
+    void FingerUp(const engine::Finger&);
     void RemoveHandlers();
 };
 

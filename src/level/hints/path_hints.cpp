@@ -2,10 +2,13 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/scene/object.h"
+#include "engine/tween/tweens.h"
 #include "level/flow/level_services.h"
-#include "level/flow/tween.h"
 
 namespace VisualFlow {
+
+// The walk: straight lines between the points, at an even speed.
+const engine::PathOptions kWalk{engine::PathType::Linear, 10};
 
 engine::Task<> ShowTextHint::OnExecuting(engine::CancellationToken) {
     if (NotificationDialog* dialog = LevelServices::Dialogs().ShowNotificationOnce(kHintDialogId))
@@ -27,15 +30,15 @@ engine::Task<> ShowHintPath::OnInitializing() {
 
 engine::Task<> ShowHintPath::OnEnter(engine::CancellationToken token) {
     co_await BaseHint::OnEnter(token);
-    LevelInput::OnFingerDown().Add(this, &ShowHintPath::FingerDown);
-    LevelInput::OnFingerUp().Add(this, &ShowHintPath::FingerUp);
+    engine::Fingers::FingerDown().Add(this, &ShowHintPath::FingerDown);
+    engine::Fingers::FingerUp().Add(this, &ShowHintPath::FingerUp);
 }
 
-void ShowHintPath::FingerDown(const LevelFinger&) {
+void ShowHintPath::FingerDown(const engine::Finger&) {
     if (auto* g = hintGraphic.TryGet()) g->SetEnabled(false);
 }
 
-void ShowHintPath::FingerUp(const LevelFinger&) {
+void ShowHintPath::FingerUp(const engine::Finger&) {
     if (auto* g = hintGraphic.TryGet()) g->SetEnabled(true);
 }
 
@@ -49,20 +52,21 @@ engine::Task<> ShowHintPath::OnExecuting(engine::CancellationToken token) {
             engine::Object& marker = graphic.GetObject();
             marker.SetPosition(path.front());
             graphic.SetActive(true);
-            auto walk = Tweens::Sequence(GetObject());
-            walk->Append(Tweens::PathStep(marker, std::move(path), moveDuration)).SetLoops(-1, LoopType::Restart);
+            engine::Tweens::NewSequence(GetObject())
+                .Append(engine::Tweens::Path(marker, std::move(path), moveDuration, kWalk))
+                .SetLoops(-1, engine::LoopType::Restart);
             co_await engine::WaitUntil([this] { return Completed(); }, token);
         }
     } catch (...) {
         error = std::current_exception();
     }
-    LevelInput::OnFingerDown().Remove(this, &ShowHintPath::FingerDown);
-    LevelInput::OnFingerUp().Remove(this, &ShowHintPath::FingerUp);
+    engine::Fingers::FingerDown().Remove(this, &ShowHintPath::FingerDown);
+    engine::Fingers::FingerUp().Remove(this, &ShowHintPath::FingerUp);
     if (auto* g = hintGraphic.TryGet()) {
         g->SetEnabled(false);
         g->SetActive(false);
     }
-    Tweens::Kill(GetObject());
+    engine::Tweens::Kill(GetObject());
     if (error) std::rethrow_exception(error);
 }
 
@@ -82,15 +86,15 @@ engine::Task<> ShowHintPathOldMechanic::OnInitializing() {
 
 engine::Task<> ShowHintPathOldMechanic::OnEnter(engine::CancellationToken token) {
     co_await VisualFlow::VisualAction::OnEnter(token);
-    VisualFlow::LevelInput::OnFingerDown().Add(this, &ShowHintPathOldMechanic::FingerDown);
-    VisualFlow::LevelInput::OnFingerUp().Add(this, &ShowHintPathOldMechanic::FingerUp);
+    engine::Fingers::FingerDown().Add(this, &ShowHintPathOldMechanic::FingerDown);
+    engine::Fingers::FingerUp().Add(this, &ShowHintPathOldMechanic::FingerUp);
 }
 
-void ShowHintPathOldMechanic::FingerDown(const VisualFlow::LevelFinger&) {
+void ShowHintPathOldMechanic::FingerDown(const engine::Finger&) {
     if (auto* r = renderer.TryGet()) r->SetEnabled(false);
 }
 
-void ShowHintPathOldMechanic::FingerUp(const VisualFlow::LevelFinger&) {
+void ShowHintPathOldMechanic::FingerUp(const engine::Finger&) {
     if (auto* r = renderer.TryGet()) r->SetEnabled(true);
 }
 
@@ -102,30 +106,22 @@ engine::Task<> ShowHintPathOldMechanic::OnExecuting(engine::CancellationToken to
         if (!HintedActionComplete()) {
             auto path = CurrentPath();
             Graphic& sprite = *renderer;
-            engine::Ref<Graphic> ref(sprite);
             sprite.SetEnabled(true);
             sprite.GetObject().SetPosition(path.front());
             sprite.SetColor(engine::Color{1, 1, 1, 1});
-            auto walk = Tweens::Sequence(GetObject());
-            walk->Append(Tweens::PathStep(sprite.GetObject(), std::move(path), moveDuration));
-            auto from = std::make_shared<float>(1.0f);
-            walk->Append(Tween::Step{fadeDuration, Ease::Unset,
-                                     [ref, from](float e) {
-                                         if (auto* s = ref.TryGet()) s->SetAlpha(*from + (0 - *from) * e);
-                                     },
-                                     [ref, from] {
-                                         if (auto* s = ref.TryGet()) *from = s->Alpha();
-                                     }});
-            walk->SetLoops(-1, LoopType::Restart);
+            engine::Tweens::NewSequence(GetObject())
+                .Append(engine::Tweens::Path(sprite.GetObject(), std::move(path), moveDuration, kWalk))
+                .Append(engine::Tweens::Fade(sprite, 0, fadeDuration))
+                .SetLoops(-1, engine::LoopType::Restart);
             co_await engine::WaitUntil([this] { return HintedActionComplete(); }, token);
         }
     } catch (...) {
         error = std::current_exception();
     }
-    LevelInput::OnFingerDown().Remove(this, &ShowHintPathOldMechanic::FingerDown);
-    LevelInput::OnFingerUp().Remove(this, &ShowHintPathOldMechanic::FingerUp);
+    engine::Fingers::FingerDown().Remove(this, &ShowHintPathOldMechanic::FingerDown);
+    engine::Fingers::FingerUp().Remove(this, &ShowHintPathOldMechanic::FingerUp);
     if (auto* r = renderer.TryGet()) r->SetEnabled(false);
-    Tweens::Kill(GetObject());
+    engine::Tweens::Kill(GetObject());
     if (error) std::rethrow_exception(error);
 }
 

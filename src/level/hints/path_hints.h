@@ -49,8 +49,8 @@ protected:
     engine::Task<> OnExecuting(engine::CancellationToken token) override;
 
 private:
-    void FingerDown(const LevelFinger&);
-    void FingerUp(const LevelFinger&);
+    void FingerDown(const engine::Finger&);
+    void FingerUp(const engine::Finger&);
 };
 
 }  // namespace VisualFlow
@@ -82,8 +82,8 @@ protected:
     engine::Task<> OnExecuting(engine::CancellationToken token) override;
 
 private:
-    void FingerDown(const VisualFlow::LevelFinger&);
-    void FingerUp(const VisualFlow::LevelFinger&);
+    void FingerDown(const engine::Finger&);
+    void FingerUp(const engine::Finger&);
 };
 
 }  // namespace Hint

@@ -7,6 +7,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "support/engine_fixture.h"
 
@@ -99,6 +100,32 @@ TEST_F(DestructibleSpriteTest, PiecesGetCollidersThatFitThemAndFallToTheFloor) {
     EXPECT_TRUE(piece.GetComponent<Rigidbody2D>()->IsSleeping());
     // The plank stayed: it is kinematic.
     EXPECT_NEAR(plank.GetObject().Position().y, 0.0f, 1e-5f);
+}
+
+TEST_F(DestructibleSpriteTest, OverASpriteItCutsTheSpritesPictureAndPiecesLandWhereTheyWere) {
+    Object& o = World().Create("Rope");
+    o.SetPosition({1, 1, 0});
+    auto& sprite = o.AddComponent<SpriteRenderer>();
+    std::vector<std::uint32_t> px(20 * 200, PackPixel(0x6B, 0x4A, 0x3A, 0xFF));
+    sprite.SetTexture(CreateTexture(20, 200, px.data(), true), {0.2f, 2});
+    sprite.pivot = {0.5f, 1};  // hangs from its object
+    sprite.sortingOrder = 7;
+    auto& rope = o.AddComponent<DestructibleSprite>();
+    Step();
+    ASSERT_EQ(rope.AlphaCount(), 20 * 200);
+    EXPECT_EQ(sprite.CurrentTexture(), rope.GetTexture().get());
+    std::vector<Ref<DestructibleSprite>> pieces;
+    rope.onSplitEnd.Add([&](const std::vector<Ref<DestructibleSprite>>& l) { pieces = l; });
+    rope.CutSegment({0.5f, 0.5f}, {1.5f, 0.5f}, 0.05f);  // halfway down
+    Step();
+    ASSERT_EQ(pieces.size(), 2u);
+    // The longer lower part stays on the rope; the upper one is the new piece.
+    DestructibleSprite& upper = *pieces[1];
+    EXPECT_EQ(upper.sortingOrder, 7);
+    Rect b = upper.GetComponent<Collider2D>()->Bounds();
+    EXPECT_NEAR(b.y, 0.55f, 0.03f);
+    EXPECT_NEAR(b.y + b.height, 1.0f, 0.03f);
+    EXPECT_NEAR(b.x + b.width * 0.5f, 1.0f, 0.02f);
 }
 
 TEST_F(DestructibleSpriteTest, CrumbsVanishAndFitBoxesCoverTheOpaquePixels) {

@@ -257,6 +257,19 @@ TEST_F(Physics2DTest, AFixedJointHoldsABodyUntilItsTargetGoes) {
     EXPECT_LT(lamp.Position().y, -1.5f);
 }
 
+TEST_F(Physics2DTest, AJointSetUpBeforeItsBodiesConnectsOnceTheyAreAwake) {
+    Object& anchor = World().Create("Anchor");
+    Object& lamp = Box("Lamp", {0, -1}, {0.5f, 0.5f});
+    auto& joint = lamp.AddComponent<FixedJoint2D>();  // before either body, as a template may list it
+    auto& anchorBody = anchor.AddComponent<Rigidbody2D>();
+    anchorBody.SetBodyType(BodyType2D::Static);
+    joint.connectedBody = &anchorBody;
+    lamp.AddComponent<Rigidbody2D>();
+    Seconds(1);
+    EXPECT_TRUE(joint.IsConnected());
+    EXPECT_NEAR(lamp.Position().y, -1.0f, 0.02f);
+}
+
 TEST_F(Physics2DTest, DestroyedObjectsLeaveNoBodiesOrJointsBehind) {
     Floor(-3);
     for (int i = 0; i < 5; ++i) {

@@ -5,11 +5,11 @@
 
 #include "engine/core/broadcaster.h"
 #include "engine/scene/time.h"
+#include "engine/tween/tweens.h"
 #include "level/actions/choices.h"
 #include "level/actions/feedback_actions.h"
 #include "level/actions/object_actions.h"
 #include "level/doubles.h"
-#include "level/flow/tween.h"
 #include "level/level_fixture.h"
 
 using namespace engine;

@@ -5,7 +5,6 @@
 
 #include "level/areas/areas.h"
 #include "level/conditions/conditions.h"
-#include "level/flow/level_input.h"
 #include "level/level_fixture.h"
 
 using namespace engine;
@@ -71,13 +70,13 @@ TEST_F(ConditionsTest, FingerUpFollowsTheLastFingerEvent) {
     Object& level = Build("name: L\nIsFingerUp: {}\n");
     auto& up = Find<IsFingerUp>(level, "L");
     EXPECT_FALSE(up.Check());
-    VisualFlow::LevelInput::RaiseFingerDown({});
+    Press();
     EXPECT_FALSE(up.Check());
-    VisualFlow::LevelInput::RaiseFingerUp({});
+    Lift();
     EXPECT_TRUE(up.Check());
-    const std::size_t handlers = VisualFlow::LevelInput::HandlerCount();
+    const std::size_t handlers = FingerHandlers();
     level.SetActive(false);
-    EXPECT_EQ(VisualFlow::LevelInput::HandlerCount(), handlers - 2);
+    EXPECT_EQ(FingerHandlers(), handlers - 2);
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 
 #include "engine/async/routine.h"
 #include "engine/core/broadcaster.h"
+#include "engine/tween/tween_animation.h"
+#include "engine/tween/tweens.h"
 #include "level/doubles.h"
-#include "level/flow/level_input.h"
-#include "level/flow/tween.h"
-#include "level/flow/tween_animation.h"
 #include "level/hints/hint_player.h"
 #include "level/level_fixture.h"
 
@@ -21,7 +20,7 @@ struct Counts {
     std::size_t waits, routines, listeners, fingers, tweens;
     static Counts Now() {
         return {Scheduler::Main().PendingCount(), RoutineRunner::Main().Count(), Broadcaster::ListenerCount(),
-                VisualFlow::LevelInput::HandlerCount(), VisualFlow::Tweens::Count()};
+                FingerHandlerCount(), engine::Tweens::ActiveCount()};
     }
     friend bool operator==(const Counts&, const Counts&) = default;
 };
@@ -48,10 +47,10 @@ TEST_F(LevelLifetimeTest, ClearingTheLevelAtAnyFrameLeavesNothingBehind) {
         Task<> hint = hints.ShowNextHint();
         hints.TestNextHint();  // a second, overlapping run of the same hint
         for (int f = 1; f <= k; ++f) {
-            if (f == 3) VisualFlow::LevelInput::RaiseFingerDown({});
+            if (f == 3) PointerQueue::Push(PointerEvent{PointerEvent::Type::Down, 0, {540, 960}});
             if (f == 5) Broadcaster::Broadcast("pauselevel", true);
             if (f == 6) Broadcaster::Broadcast("pauselevel", false);
-            if (f == 30) VisualFlow::LevelInput::RaiseFingerUp({});
+            if (f == 30) PointerQueue::Push(PointerEvent{PointerEvent::Type::Up, 0, {540, 960}});
             Step();
         }
         World().Destroy(&level);
@@ -73,12 +72,13 @@ TEST_F(LevelLifetimeTest, TheSampleLevelPlaysToItsEnd) {
     Step(90);
     EXPECT_FALSE(run.IsDone());  // waiting for the finger
     EXPECT_TRUE(Find<VisualFlow::VisualAction>(level, "Solve").IsExecuting());
-    VisualFlow::LevelInput::RaiseFingerUp({});
+    Press();
+    Lift();
     Step(2);
     EXPECT_TRUE(run.IsCompletedSuccessfully()) << Logged(LogLevel::Exception);
     EXPECT_EQ(tries, 1);
     EXPECT_EQ(Find<TestLabel>(level, "Bubble").text, "Missing hello English");
-    EXPECT_EQ(VisualFlow::Tweens::Count(&Find<VisualFlow::TweenAnimation>(level, "Spin")), 0u);
+    EXPECT_FALSE(engine::Tweens::IsTweening(Find<engine::TweenAnimation>(level, "Spin")));
     Broadcaster::RemoveListener<>("interaction", c);
 }
 

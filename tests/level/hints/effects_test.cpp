@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/tweens.h"
 #include "level/doubles.h"
-#include "level/flow/tween.h"
 #include "level/hints/hint_effects.h"
 #include "level/hints/hint_player.h"
 #include "level/level_fixture.h"
@@ -36,7 +36,7 @@ children:
     Step();
     EXPECT_TRUE(run.IsCompletedSuccessfully());  // one target found ends it
     EXPECT_FALSE(ring.ActiveSelf());
-    EXPECT_EQ(VisualFlow::Tweens::Count(&ring), 1u);  // the pulse is left running
+    EXPECT_TRUE(engine::Tweens::IsTweening(ring));  // the pulse is left running
 }
 
 TEST_F(EffectsTest, FadesLastAsLongAsTheirTweenOrEndAtOnce) {
@@ -61,7 +61,7 @@ children:
     Step(30);
     EXPECT_NEAR(glow.color.a, 0.2f, 0.05f);
     EXPECT_FALSE(hold.IsDone());
-    VisualFlow::Tweens::Kill(glow);
+    engine::Tweens::Kill(glow);
     Step();
     EXPECT_TRUE(hold.IsCompletedSuccessfully());
 

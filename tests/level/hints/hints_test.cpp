@@ -3,16 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/tweens.h"
 #include "level/doubles.h"
-#include "level/flow/level_input.h"
-#include "level/flow/tween.h"
 #include "level/hints/hint_effects.h"
 #include "level/hints/hint_player.h"
 #include "level/level_fixture.h"
 
 using namespace engine;
 using namespace level_test;
-using VisualFlow::LevelInput;
 
 namespace {
 
@@ -84,7 +82,7 @@ TEST_F(HintsTest, APathHintWaitsForItsPathAndHidesWhileAFingerIsDown) {
     Object& level = Build(kPathLevel);
     auto& erase = Find<PathProbe>(level, "Erase");
     auto& marker = Find<TestSkeleton>(level, "Marker");
-    const std::size_t handlers = LevelInput::HandlerCount();
+    const std::size_t handlers = FingerHandlers();
     Task<> mechanic = erase.Execute({});
     Task<> hint = Find<Games::HintPlayer>(level, "L").ShowNextHint();
     EXPECT_FALSE(marker.rendererOn);  // hidden from wake
@@ -95,33 +93,33 @@ TEST_F(HintsTest, APathHintWaitsForItsPathAndHidesWhileAFingerIsDown) {
     Step(2);
     EXPECT_TRUE(marker.rendererOn);
     Step(30);
-    EXPECT_NEAR(marker.GetObject().Position().x, 2.0f, 0.3f);  // halfway along the walk
-    LevelInput::RaiseFingerDown({});
+    EXPECT_NEAR(marker.GetObject().Position().x, 3.1f, 0.3f);  // past halfway along the eased walk
+    Press();
     EXPECT_FALSE(marker.rendererOn);
-    LevelInput::RaiseFingerUp({});
+    Lift();
     EXPECT_TRUE(marker.rendererOn);
     erase.Finish();
     Step(2);
     EXPECT_TRUE(hint.IsCompletedSuccessfully());
     EXPECT_FALSE(marker.rendererOn);
-    EXPECT_EQ(VisualFlow::Tweens::Count(&Find<VisualFlow::ShowHintPath>(level, "Trace").GetObject()), 0u);
-    EXPECT_EQ(LevelInput::HandlerCount(), handlers);
+    EXPECT_FALSE(engine::Tweens::IsTweening(Find<VisualFlow::ShowHintPath>(level, "Trace").GetObject()));
+    EXPECT_EQ(FingerHandlers(), handlers);
 }
 
 TEST_F(HintsTest, ACancelledPathHintCleansUp) {
     Object& level = Build(kPathLevel);
     auto& erase = Find<PathProbe>(level, "Erase");
     erase.points = {{0, 0, 0}, {1, 1, 0}};
-    const std::size_t handlers = LevelInput::HandlerCount();
+    const std::size_t handlers = FingerHandlers();
     auto& player = Find<Games::HintPlayer>(level, "L");
     Task<> hint = player.ShowNextHint();
     Step(3);
-    EXPECT_GT(LevelInput::HandlerCount(), handlers);
+    EXPECT_GT(FingerHandlers(), handlers);
     player.CancelHint();
     Step();
     EXPECT_TRUE(hint.IsCanceled());
     EXPECT_FALSE(Find<TestSkeleton>(level, "Marker").rendererOn);
-    EXPECT_EQ(LevelInput::HandlerCount(), handlers);
+    EXPECT_EQ(FingerHandlers(), handlers);
     EXPECT_TRUE(player.HasHint());  // it stays for the next request
 }
 
@@ -138,17 +136,17 @@ children:
     SpriteSwapHint: {hintedAction: Drag, hand: Hand, handSprite: Hand, pathParent: Path,
                      originalSprite: open.svg, swappedSprite: pressed.svg}
 )");
-    const std::size_t handlers = LevelInput::HandlerCount();
+    const std::size_t handlers = FingerHandlers();
     auto& player = Find<Games::HintPlayer>(level, "L");
     Task<> hint = player.ShowNextHint();
     Step(15);  // pressed by now
     EXPECT_EQ(Find<TestGraphic>(level, "Hand").sprite.address, "pressed.svg");
-    LevelInput::RaiseFingerDown({});
+    Press();
     EXPECT_FALSE(level.Find("Hand")->ActiveSelf());
     player.CancelHint();
     Step();
     EXPECT_TRUE(hint.IsCanceled());
-    EXPECT_EQ(LevelInput::HandlerCount(), handlers);
+    EXPECT_EQ(FingerHandlers(), handlers);
 }
 
 TEST_F(HintsTest, TheMultiTargetHandPointsAtTheFirstOpenPlaceAndHidesWhenNoneIsLeft) {
