@@ -6,8 +6,8 @@
 #include "engine/input/fingers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "engine/tween/tweens.h"
 #include "level/flow/messages.h"
-#include "level/flow/tween.h"
 #include "level/mechanics/feedback.h"
 
 namespace VisualFlow {
@@ -96,7 +96,7 @@ void BaseDrag::Steer(const engine::Finger& finger, engine::Vec3 offset) {
 }
 
 void BaseDrag::ReturnTween(engine::Vec2 start, float duration) {
-    Tweens::Move(*targetTransform, {start.x, start.y, 0}, duration);
+    engine::Tweens::Move(*targetTransform, {start.x, start.y, 0}, duration);
 }
 
 void BaseDrag::SelectHandler() {
@@ -158,7 +158,7 @@ void DragIn::OnDragEnd(const engine::Finger&) {
     if (inside) {
         engine::Broadcaster::Broadcast(Messages::kStopTimer, true);
         complete_ = true;
-        Tweens::Move(*targetTransform, targetArea->GetObject().Position() + snapOffset, duration);
+        engine::Tweens::Move(*targetTransform, targetArea->GetObject().Position() + snapOffset, duration);
         return;
     }
     engine::Broadcaster::Broadcast(Messages::kInteraction);
@@ -212,7 +212,7 @@ engine::Task<> DragToWorld::OnInitializing() {
     startingPos = GetObject().Position();
     startingScale = targetTransform->LocalScale();
     targetTransform->SetLocalScale(engine::Vec3(0));
-    Tweens::Scale(*targetTransform, engine::Vec3(1), 0.4f)->SetEase(Ease::OutBack);
+    engine::Tweens::Scale(*targetTransform, engine::Vec3(1), 0.4f).SetEase(engine::Ease::OutBack);
 }
 
 engine::Task<> DragToWorld::OnExecuting(engine::CancellationToken token) {
@@ -294,7 +294,7 @@ void DragToWorld::DeselectHandler() {
     targetTransform->SetActive(true);
     GetObject().SetPosition(startingPos);
     targetTransform->SetLocalScale(engine::Vec3(0));
-    Tweens::Scale(*targetTransform, startingScale, 0.4f)->SetEase(Ease::OutBack);
+    engine::Tweens::Scale(*targetTransform, startingScale, 0.4f).SetEase(engine::Ease::OutBack);
     Run(endDragAction);
     endDrag.Invoke();
 }
@@ -342,7 +342,7 @@ engine::Task<> DragInMultiTarget::Release() {
     if (isExecutingTargetAction) co_return;
     engine::Broadcaster::Broadcast(VisualFlow::Messages::kStopTimer, true);
     InvokeDragComplete();
-    VisualFlow::Tweens::Move(*targetTransform, insideArea->GetObject().Position(), duration);
+    engine::Tweens::Move(*targetTransform, insideArea->GetObject().Position(), duration);
     isExecutingTargetAction = true;
     // The area's reaction is not the timeline's: it plays out even if the level moves on.
     if (auto* reaction = insideArea->GetObject().GetComponent<VisualFlow::VisualAction>())
@@ -379,5 +379,5 @@ void DraggableObject::FingerUp(const engine::Finger&) {
 
 engine::Task<> DraggableObject::BackLater() {
     co_await engine::DelayMs(100);
-    VisualFlow::Tweens::Move(GetObject(), {startPosition.x, startPosition.y, 0}, smoothTime);
+    engine::Tweens::Move(GetObject(), {startPosition.x, startPosition.y, 0}, smoothTime);
 }

@@ -5,7 +5,7 @@
 #include "engine/async/scheduler.h"
 #include "engine/input/fingers.h"
 #include "engine/scene/object.h"
-#include "level/flow/tween.h"
+#include "engine/tween/tweens.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void DragLabel::EmptyArea() {
 }
 
 void DragLabel::BackToStartPos() {
-    VisualFlow::Tweens::Move(GetObject(), {startPos.x, startPos.y, 0}, duration);
+    engine::Tweens::Move(GetObject(), {startPos.x, startPos.y, 0}, duration);
     isInside = false;
     SetSpriteVisible(true);
 }
@@ -127,8 +127,8 @@ void ItemNumberControl::SlotCheck() {
         return;
     }
     if (itemNumberRemain != itemNumberTarget) return;
-    VisualFlow::Tweens::Scale(GetObject(), engine::Vec3(0.5f), 0.5f);
-    VisualFlow::Tweens::Scale(GetObject(), engine::Vec3(1), 0.5f);
+    engine::Tweens::Scale(GetObject(), engine::Vec3(0.5f), 0.5f);
+    engine::Tweens::Scale(GetObject(), engine::Vec3(1), 0.5f);
     if (mySpriteRenderer) mySpriteRenderer->sprite = normalSlot;
     isCollectMode = false;
 }
@@ -142,8 +142,8 @@ void ItemNumberControl::PlayPopUpEffect(bool tapMode) {
 }
 
 void ItemNumberControl::ScaleBoth(float to, float d) {
-    VisualFlow::Tweens::Scale(GetObject(), engine::Vec3(to), d);
-    if (myChildTrasform) VisualFlow::Tweens::Scale(*myChildTrasform, engine::Vec3(to), d);
+    engine::Tweens::Scale(GetObject(), engine::Vec3(to), d);
+    if (myChildTrasform) engine::Tweens::Scale(*myChildTrasform, engine::Vec3(to), d);
 }
 
 engine::Task<> ItemNumberControl::PopUp(float d) {
