@@ -55,6 +55,7 @@ void RegisterMechanics() {
     ComponentRegistry::Register<::FadedDragItemEffect>();
     ComponentRegistry::Register<::ResetOrderLayer>();
     ComponentRegistry::Register<::UpdateOrderLayer>();
+    ComponentRegistry::Register<::IKSpine>();
 }
 
 }  // namespace level_layer

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/object.h"
+#include "engine/skeleton/skeleton.h"
 #include "level/mechanics/drag/slot_helpers.h"
 #include "level/mechanics/mechanics_fixture.h"
 
@@ -63,6 +64,35 @@ children:
     EXPECT_EQ(text.text, "0/2");
     Step(200);
     EXPECT_FALSE(level.Find("Counter")->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlotHelpersTest, AnIkBoneReachesForItsTargetWhileActive) {
+    Object& level = Build(R"(
+name: Reach
+children:
+  - {name: Kid, position: [1, -2], SkeletonAnimation: {skeletonData: rigs/people}}
+  - {name: Ball, position: [2.5, 0]}
+  - {name: Aim, IKSpine: {skeletonAnimation: Kid, ikBoneName: body, target: Ball}}
+)");
+    Step();
+    auto& skeleton = Find<SkeletonAnimation>(level, "Kid");
+    ASSERT_TRUE(skeleton.IsValid());
+    Bone* body = skeleton.GetSkeleton().FindBone("body");
+    ASSERT_NE(body, nullptr);
+    Step(2);
+    EXPECT_NEAR(body->x, 0.0f, 1e-4f);
+    Find<IKSpine>(level, "Aim").SetIKActive(true);
+    Step(2);
+    EXPECT_NEAR(body->x, 1.5f, 1e-4f);  // the ball, seen from the kid
+    EXPECT_NEAR(body->y, 2.0f, 1e-4f);
+    level.Find("Ball")->SetPosition({0, 0, 0});
+    Find<IKSpine>(level, "Aim").SetIKActive(false);
+    Step(2);
+    EXPECT_NEAR(body->x, 1.5f, 1e-4f);  // switched off: it no longer follows
 }
 
 }  // namespace

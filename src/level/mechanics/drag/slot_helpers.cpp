@@ -202,3 +202,27 @@ void UpdateOrderLayer::FingerDown(const engine::Finger& finger) {
     if (auto* sprite = hit.collider->GetObject().GetComponent<engine::SpriteRenderer>())
         sprite->sortingOrder = orderIndex;
 }
+
+// ---- IKSpine
+
+void IKSpine::Start() {
+    if (skeletonAnimation) skeletonTrans = skeletonAnimation->ObjectRef();
+}
+
+void IKSpine::OnEnable() {
+    if (skeletonAnimation) skeletonAnimation->onUpdateLocal.Add(this, &IKSpine::UpdateLocal);
+}
+
+void IKSpine::OnDisable() {
+    if (skeletonAnimation) skeletonAnimation->onUpdateLocal.Remove(this, &IKSpine::UpdateLocal);
+}
+
+void IKSpine::UpdateLocal(engine::SkeletonAnimation& skeleton) {
+    if (!active || !target || !skeletonTrans || !skeleton.IsValid()) return;
+    // Looked up each time: a reloaded rig makes new bones.
+    engine::Bone* bone = skeleton.GetSkeleton().FindBone(ikBoneName);
+    if (!bone) return;
+    const engine::Vec3 local = skeletonTrans->InverseTransformPoint(target->Position());
+    bone->x = local.x;
+    bone->y = local.y;
+}

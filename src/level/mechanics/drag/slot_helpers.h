@@ -13,6 +13,7 @@
 #include "engine/physics/physics3d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "level/areas/areas.h"
 #include "level/areas/slots.h"
 #include "level/flow/graphics.h"
@@ -158,4 +159,31 @@ public:
 
 private:
     void FingerDown(const engine::Finger& finger);
+};
+
+/// Points a bone of a skeleton at an object: after the animations pose the skeleton and before its
+/// world transforms, the bone's local position becomes the target's position in the skeleton's
+/// space (while `active`).
+class IKSpine final : public engine::Component {
+public:
+    static void Describe(engine::Fields<IKSpine>& f) {
+        f.Optional("skeletonAnimation", &IKSpine::skeletonAnimation);
+        f.Optional("ikBoneName", &IKSpine::ikBoneName);
+        f.Optional("target", &IKSpine::target);
+        f.Optional("active", &IKSpine::active);
+        f.Method("SetIKActive", &IKSpine::SetIKActive);
+    }
+    engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
+    std::string ikBoneName;
+    engine::Ref<engine::Object> target;
+    engine::Ref<engine::Object> skeletonTrans;
+    bool active = false;
+
+    void SetIKActive(bool on) { active = on; }
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void UpdateLocal(engine::SkeletonAnimation& skeleton);
 };
