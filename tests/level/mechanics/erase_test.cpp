@@ -212,3 +212,25 @@ children:
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EraseTest, ThePenIsSpawnedParkedAndStaysThere) {
+    Object& level = Build(R"(
+name: Pens
+components: {DrawMechanicInitializer: {drawVisualizer: .}, DrawVisualizer: {}}
+)");
+    auto& init = Find<DrawMechanicInitializer>(level, "Pens");
+    init.Initialize(std::nullopt).Forget();
+    Step(2);
+    Ref<Object> pen = init.gameObjectPen();
+    ASSERT_TRUE(pen);
+    Stroke({0, 0}, {1, 1}, 4);  // nothing draws through the pen presenter
+    EXPECT_EQ(pen->Position(), Vec3(-1000, -1000, 0));
+    init.Dispose();
+    World().Destroy(&level);
+    Step();
+    EXPECT_FALSE(pen);  // it goes with the level
+}
+
+}  // namespace
