@@ -1,0 +1,68 @@
+#pragma once
+// Operations on scene objects and their transforms: layers, children by name, re-parenting for
+// UI, 2D look-at, child positions and canvas positions.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+
+struct GameObjectExtension {
+    /// Sets the layer of the object and of every descendant, inactive ones too.
+    static void SetLayerRecursively(engine::Object& object, int layer);
+};
+
+struct TransformExtension {
+    static constexpr engine::Vec3 CenterViewportPoint{0.5f, 0.5f, 0};
+
+    /// Gives every direct child back to the pool service, from the last to the first.
+    static void DestroyChildren(engine::Object& parent);
+    /// Destroys (not pools) every descendant, at any depth, whose name equals `name` (exact) or
+    /// contains it; never the object itself.
+    static void DestroyChildren(engine::Object& parent, std::string_view name, bool exact);
+    /// The child of that name (a path of names descends); a new child at the local origin when
+    /// missing and `create` is set, else null.
+    static engine::Object* GetChildByName(engine::Object& parent, std::string_view name, bool create);
+    /// Re-parents keeping the world position, then local scale 1 and local position 0.
+    static void SetParentUI(engine::Object& object, engine::Object* parent);
+    /// Turns about z so that the local x axis (or y) points at the target.
+    static void LookAtAxisX2D(engine::Object& object, engine::Vec3 target);
+    static void LookAtAxisY2D(engine::Object& object, engine::Vec3 target);
+    static void LookAtAxisX2D(engine::Object& object, const engine::Object& target) {
+        LookAtAxisX2D(object, target.Position());
+    }
+    static void LookAtAxisY2D(engine::Object& object, const engine::Object& target) {
+        LookAtAxisY2D(object, target.Position());
+    }
+    static std::vector<engine::Vec3> GetChildrenPositions(const engine::Object& parent);
+    /// An anchored position inside a canvas of `size` and `pivot` for a world point seen by `camera`.
+    static engine::Vec2 WorldToCanvasPosition(engine::Vec2 size, engine::Vec2 pivot, const engine::Camera& camera,
+                                              engine::Vec3 world);
+};
+
+namespace Qorv {
+struct TransformExtensions {
+    static void SetParentUI(engine::Object& object, engine::Object* parent) {
+        ::TransformExtension::SetParentUI(object, parent);
+    }
+};
+}  // namespace Qorv
+
+/// A rectangle of the framework, by its four edges.
+struct Bound2D {
+    float XLow = 0, XHigh = 0, YLow = 0, YHigh = 0;
+};
+
+struct Vector3Extension {
+    /// The squared distance is at most `epsilon` (squared, not the distance).
+    static bool Compare(engine::Vec3 a, engine::Vec3 b, double epsilon);
+    static bool InsideCircle(engine::Vec3 point, engine::Vec3 centre, float radius);
+    /// x and y uniformly in the bound (ends included), z of `v`.
+    static engine::Vec3 RandomInBound2D(engine::Vec3 v, const Bound2D& bound);
+    enum class Midpoint { ToEven, AwayFromZero };
+    static engine::Vec3 Round(engine::Vec3 v, int decimals, Midpoint rule = Midpoint::ToEven);
+    static engine::Vec2 Round(engine::Vec2 v, int decimals, Midpoint rule = Midpoint::ToEven);
+};

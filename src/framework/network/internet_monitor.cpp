@@ -1,0 +1,115 @@
+#include "framework/network/internet_monitor.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/network/http_probe.h"
+
+namespace Tavo::Network::Monitors {
+namespace {
+
+struct Shared {
+    engine::Ref<UnityInternetMonitor> instance;
+    double waitForSecs = 5;
+    std::size_t currentDomainIndex = 0;
+    int timeout = 5;
+    std::vector<std::string> pingDomains{"https://www.example.com/"};
+};
+Shared& State() {
+    static Shared shared;
+    return shared;
+}
+
+}  // namespace
+
+void UnityInternetMonitor::SetPingDomains(std::vector<std::string> domains) {
+    State().pingDomains = std::move(domains);
+    State().currentDomainIndex = 0;
+}
+const std::vector<std::string>& UnityInternetMonitor::PingDomains() { return State().pingDomains; }
+UnityInternetMonitor* UnityInternetMonitor::Instance() { return State().instance.TryGet(); }
+
+UnityInternetMonitor* UnityInternetMonitor::New(std::uint16_t pingIntervalSeconds, std::uint16_t pingTimeoutSeconds) {
+    auto& s = State();
+    if (auto* old = s.instance.TryGet()) {
+        if (old->isMonitoring_) old->StopMonitor();
+        old->GetObject().GetWorld().Destroy(&old->GetObject());
+    }
+    s.timeout = pingTimeoutSeconds;
+    engine::Object& o = engine::World::Current().Create("InternetMonitor");
+    auto& monitor = o.AddComponent<UnityInternetMonitor>();
+    s.instance = engine::Ref<UnityInternetMonitor>(monitor);
+    o.KeepAcrossLoads();
+    s.waitForSecs = pingIntervalSeconds;
+    return &monitor;
+}
+
+void UnityInternetMonitor::StartMonitor() {
+    if (!isMonitoring_) monitorCor = StartRoutine(Check());
+    isMonitoring_ = true;
+}
+
+void UnityInternetMonitor::StopMonitor() {
+    if (!isMonitoring_) return;
+    StopRoutine(monitorCor);
+    isMonitoring_ = false;
+}
+
+engine::Routine UnityInternetMonitor::Check() {
+    for (;;) {
+        auto& s = State();
+        if (s.pingDomains.empty()) co_return;
+        std::string address = s.pingDomains[s.currentDomainIndex % s.pingDomains.size()];
+        if (++s.currentDomainIndex >= s.pingDomains.size()) s.currentDomainIndex = 0;
+        auto probe = HttpProbe::Start(address, s.timeout);
+        while (!probe->Poll()) co_yield nullptr;
+        InternetState next = probe->ConnectionError() ? InternetState::Unavailable : InternetState::Available;
+        if (currentInternetState_ == InternetState::Unknown || next != currentInternetState_)
+            onNetworkStateChanged_.Invoke(next);
+        currentInternetState_ = next;
+        probe.reset();
+        co_yield engine::wait::Seconds(s.waitForSecs);  // game time: rests while paused
+    }
+}
+
+}  // namespace Tavo::Network::Monitors
+
+namespace Qorv::Networking::Monitors {
+namespace {
+std::string& Address() {
+    static std::string address = "http://www.example.com/";
+    return address;
+}
+}  // namespace
+
+void NetworkMonitor::SetAddress(std::string address) { Address() = std::move(address); }
+
+void NetworkMonitor::SetConnectedToInternet(bool value) {
+    if (value == connected) return;
+    connected = value;
+    engine::Log::Info(std::string("Connection Status Changed: ") + (value ? "True" : "False"));
+    onConnectionStatusChange_.Invoke(value);
+}
+
+void NetworkMonitor::StartMonitorInternet() {
+    if (monitorCor) StopRoutine(monitorCor);
+    monitorCor = StartRoutine(Loop());
+}
+
+void NetworkMonitor::StopMonitorInternet() {
+    if (monitorCor) StopRoutine(monitorCor);
+    monitorCor = {};
+}
+
+engine::Routine NetworkMonitor::Loop() {
+    for (;;) {
+        co_yield engine::wait::EndOfFrame();
+        auto probe = Tavo::Network::Monitors::HttpProbe::Start(Address(), 0);
+        while (!probe->Poll()) co_yield nullptr;
+        // This older check counts only a request that ended without any error as connected.
+        SetConnectedToInternet(probe->Error().empty() && probe->Status() < 400);
+        co_yield engine::wait::Seconds(checkInterval);
+    }
+}
+
+}  // namespace Qorv::Networking::Monitors

@@ -1,0 +1,229 @@
+#include "engine/scene/world.h"
+#include "framework/pools/pool_service.h"
+#include "framework/scene/context.h"
+#include "framework/scene/scene_controller.h"
+#include "framework/services/service_locator.h"
+#include "framework/ui/scene_presenter.h"
+#include "framework/ui/ui_bridge.h"
+#include "framework/ui/view_presenter.h"
+
+namespace Qorv::UI {
+namespace {
+
+Localization::ILocalizationService& Localization() {
+    auto* service = Services::ServiceLocator::GetService<Localization::ILocalizationService>();
+    if (!service) throw engine::MissingReference("no ILocalizationService is registered");
+    return *service;
+}
+
+template <class T>
+T* Live(const engine::Ref<T>& r) {
+    return r.TryGet();
+}
+template <class T>
+T* Live(const std::shared_ptr<T>& p) {
+    return p.get();
+}
+template <class T>
+T* Live(T* p) {
+    return p;
+}
+
+}  // namespace
+
+// ---- view presenter
+
+BaseViewPresenter::BaseViewPresenter(BaseScenePresenter& scenePresenter, engine::Object& transform)
+    : parent_(this), transform_(&transform), scenePresenter_(&scenePresenter) {
+    if (auto* controller = scenePresenter.SceneController()) context_ = controller->Context();
+}
+
+SceneManagement::BaseContext* BaseViewPresenter::Context() const { return context_; }
+
+template <class List, class F>
+void BaseViewPresenter::Walk(List& list, F&& f) {
+    const std::uint64_t version = version_;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (auto* item = Live(list[i])) f(*item);
+        if (version_ != version) throw CollectionModified();
+    }
+}
+
+BaseView* BaseViewPresenter::FindView(std::type_index type) const {
+    for (auto& [key, view] : views)
+        if (key == type) return view.TryGet();
+    return nullptr;
+}
+
+void BaseViewPresenter::Register(BaseView* view, bool starting) {
+    views.emplace_back(std::type_index(typeid(*view)), engine::Ref<BaseView>(view));
+    if (starting) startingViews.emplace_back(view);
+    view->SetViewPresenter(this);
+    ++version_;
+}
+
+void BaseViewPresenter::AddChild(std::shared_ptr<BaseViewPresenter> child, bool startingPresenter) {
+    child->SetParent(this);
+    if (startingPresenter) startingChildren.push_back(child.get());
+    children.push_back(std::move(child));
+    ++version_;
+}
+
+void BaseViewPresenter::Inititalize() {
+    if (initialized_) return;
+    initialized_ = true;
+    AddViews();
+    AddChildren();
+    Walk(children, [](BaseViewPresenter& c) { c.Inititalize(); });
+}
+
+void BaseViewPresenter::Show() {
+    if (isShowing_) return;
+    isShowing_ = true;
+    Walk(startingViews, [](BaseView& v) { v.Show(); });
+    OnShow();
+    OnShowing.Invoke();
+    Walk(startingChildren, [](BaseViewPresenter& c) { c.Show(); });
+    AfterAllChildrenShown();
+    Localization().Register(this);
+}
+
+void BaseViewPresenter::Hide() {
+    if (!isShowing_) return;
+    isShowing_ = false;
+    const std::uint64_t version = version_;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (auto* v = views[i].second.TryGet()) v->Hide();
+        if (version_ != version) throw CollectionModified();
+    }
+    OnHiding.Invoke();
+    Walk(children, [](BaseViewPresenter& c) { c.Hide(); });
+    OnHide();
+    Localization().Unregister(this);
+}
+
+void BaseViewPresenter::Execute() {
+    if (!isShowing_) return;
+    OnExecute();
+    Walk(children, [](BaseViewPresenter& c) {
+        if (c.IsShowing()) c.Execute();
+    });
+}
+
+void BaseViewPresenter::Exit() {
+    Walk(children, [](BaseViewPresenter& c) { c.Exit(); });
+    OnExit();
+    OnExiting.Invoke();
+}
+
+void BaseViewPresenter::DestroyPresenter() {
+    scenePresenter_->RemoveViewPresenter(this);
+    Hide();
+    Exit();
+    auto* pool = Services::ServiceLocator::GetService<Pools::IPoolService>();
+    for (auto& [type, view] : views)
+        if (auto* v = view.TryGet()) {
+            if (pool)
+                pool->Despawn(&v->GetObject());
+            else
+                v->GetObject().GetWorld().Destroy(&v->GetObject());
+        }
+}
+
+std::string BaseViewPresenter::GetLocalizedString(const std::string& id) const {
+    return Localization().GetLocalizedString(id);
+}
+
+std::string BaseViewPresenter::GetLocalizedString(const std::string& id, const std::vector<std::string>& args) const {
+    return Localization().GetLocalizedString(id, args);
+}
+
+// ---- scene presenter
+
+void BaseScenePresenter::Initialize(SceneManagement::BaseSceneController& controller) {
+    controller_ = &controller;
+    transform_ = engine::Ref<engine::Object>(GetObject());
+    lookup_.clear();
+    canvas_ = engine::Ref<engine::Component>(UiBridge::Canvas(GetObject()));
+}
+
+template <class F>
+void BaseScenePresenter::Walk(F&& f) {
+    const std::uint64_t version = version_;
+    for (std::size_t i = 0; i < presenters.size(); ++i) {
+        f(*presenters[i]);
+        if (version_ != version) throw CollectionModified();
+    }
+}
+
+void BaseScenePresenter::AddViewPresenter(std::shared_ptr<BaseViewPresenter> presenter, const std::string& id) {
+    BaseViewPresenter& p = *presenter;
+    auto& ids = lookup_[std::type_index(typeid(p))];
+    if (ids.count(id)) {
+        engine::Log::Error("Duplicate adding view presenter " + framework::ShortTypeName(typeid(p)) + " " + id);
+        return;
+    }
+    ids[id] = presenter;
+    presenters.push_back(presenter);
+    ++version_;
+    presenter->Inititalize();
+}
+
+void BaseScenePresenter::RemoveViewPresenter(BaseViewPresenter* presenter) {
+    lookup_.erase(std::type_index(typeid(*presenter)));
+    std::erase_if(presenters, [presenter](const auto& p) { return p.get() == presenter; });
+    ++version_;
+}
+
+BaseViewPresenter* BaseScenePresenter::GetViewPresenter(std::type_index type, const std::string& id) {
+    auto it = lookup_.find(type);
+    if (it == lookup_.end()) {
+        engine::Log::Error("View presenter type not found " + framework::FullTypeName(type.name()) + " " + id);
+        return nullptr;
+    }
+    return it->second.at(id).get();
+}
+
+void BaseScenePresenter::Hide() {
+    Walk([](BaseViewPresenter& p) { p.Hide(); });
+}
+
+void BaseScenePresenter::Execute() {
+    Walk([](BaseViewPresenter& p) { p.Execute(); });
+}
+
+void BaseScenePresenter::Exit() {
+    Walk([](BaseViewPresenter& p) {
+        if (p.IsShowing()) p.Hide();
+        p.Exit();
+    });
+}
+
+void BaseScenePresenter::Focus() {
+    Walk([](BaseViewPresenter& p) { p.Focus(); });
+}
+
+void BaseScenePresenter::Unfocus() {
+    Walk([](BaseViewPresenter& p) { p.Unfocus(); });
+}
+
+engine::Object* BaseScenePresenter::AddViewDynamic(const Pools::ObjectTemplate& viewTemplate) {
+    auto* pool = Services::ServiceLocator::GetService<Pools::IPoolService>();
+    if (!pool) throw engine::MissingReference("no IPoolService is registered");
+    engine::Object* view = pool->Spawn(viewTemplate);
+    if (!view) return nullptr;
+    view->SetParent(&GetObject(), true);
+    view->SetLocalScale(engine::Vec3(1));
+    view->SetLocalPosition(engine::Vec3(0));
+    view->SetSiblingIndex(0);  // drawn behind the screens already there
+    if (auto* rect = UiBridge::Find(*view, "RectTransform")) {
+        UiBridge::Set(*rect, "anchorMin", engine::Data(engine::Data::List{0.0, 0.0}));
+        UiBridge::Set(*rect, "anchorMax", engine::Data(engine::Data::List{1.0, 1.0}));
+        UiBridge::Set(*rect, "pivot", engine::Data(engine::Data::List{0.5, 0.5}));
+        UiBridge::Set(*rect, "anchoredPosition", engine::Data(engine::Data::List{0.0, 0.0}));
+        UiBridge::Set(*rect, "sizeDelta", engine::Data(engine::Data::List{0.0, 0.0}));
+    }
+    return view;
+}
+
+}  // namespace Qorv::UI
