@@ -1,0 +1,179 @@
+#include "engine/ui/font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+constexpr const char* kMplus = "/usr/share/fonts/opentype/mplus/";
+constexpr const char* kNanum = "/usr/share/fonts/truetype/nanum/";
+
+void EnsureTtf() {
+    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("fonts: ") + TTF_GetError());
+}
+
+std::map<std::tuple<int, int, int>, std::unique_ptr<FontAtlas>>& Atlases() {
+    static std::map<std::tuple<int, int, int>, std::unique_ptr<FontAtlas>> atlases;
+    return atlases;
+}
+}  // namespace
+
+struct FontAtlas::Face {
+    TTF_Font* font = nullptr;
+    ~Face() {
+        if (font) TTF_CloseFont(font);
+    }
+};
+
+std::vector<std::string> Fonts::Chain(FontWeight weight) {
+    std::string m = kMplus, n = kNanum;
+    switch (weight) {
+        case FontWeight::ExtraBold:
+            return {m + "Mplus2-ExtraBold.otf", n + "NanumSquareRoundB.ttf"};
+        case FontWeight::Bold:
+            return {m + "Mplus2-Bold.otf", n + "NanumSquareRoundB.ttf"};
+        case FontWeight::Medium:
+            return {m + "Mplus2-Medium.otf", n + "NanumSquareRoundR.ttf"};
+    }
+    return {};
+}
+
+FontAtlas& Fonts::Atlas(FontWeight weight, int pixelSize, int outline) {
+    pixelSize = std::clamp(pixelSize, 4, 400);
+    auto key = std::make_tuple(static_cast<int>(weight), pixelSize, outline);
+    auto& atlases = Atlases();
+    auto it = atlases.find(key);
+    if (it == atlases.end()) it = atlases.emplace(key, std::make_unique<FontAtlas>(weight, pixelSize, outline)).first;
+    return *it->second;
+}
+
+void Fonts::Clear() { Atlases().clear(); }
+
+FontAtlas::FontAtlas(FontWeight weight, int pixelSize, int outline) : size_(pixelSize), outline_(outline) {
+    EnsureTtf();
+    for (const auto& file : Fonts::Chain(weight)) {
+        auto face = std::make_unique<Face>();
+        face->font = TTF_OpenFont(file.c_str(), pixelSize);
+        if (!face->font) {
+            Log::Error("fonts: cannot open {}: {}", file, TTF_GetError());
+            continue;
+        }
+        TTF_SetFontHinting(face->font, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(face->font, outline);
+        faces_.push_back(std::move(face));
+    }
+    if (faces_.empty()) throw std::runtime_error("fonts: no face of the chain could be opened");
+    // The first face sets the line; fallbacks sit on the same baseline.
+    ascent_ = static_cast<float>(TTF_FontAscent(faces_[0]->font));
+    descent_ = static_cast<float>(-TTF_FontDescent(faces_[0]->font));
+    lineHeight_ = static_cast<float>(TTF_FontLineSkip(faces_[0]->font));
+}
+
+FontAtlas::~FontAtlas() = default;
+
+bool FontAtlas::Has(char32_t c) {
+    for (auto& f : faces_)
+        if (TTF_GlyphIsProvided32(f->font, static_cast<Uint32>(c))) return true;
+    return false;
+}
+
+FontAtlas::Face* FontAtlas::FaceFor(char32_t c) {
+    for (auto& f : faces_)
+        if (TTF_GlyphIsProvided32(f->font, static_cast<Uint32>(c))) return f.get();
+    return nullptr;
+}
+
+std::pair<float, bool> FontAtlas::Measure(char32_t c) {
+    if (auto it = glyphs_.find(c); it != glyphs_.end()) return {it->second.advance, it->second.found};
+    if (auto it = measures_.find(c); it != measures_.end()) return it->second;
+    Face* face = FaceFor(c);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics32((face ? face : faces_[0].get())->font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy,
+                       &advance);
+    return measures_[c] = {static_cast<float>(advance), face != nullptr};
+}
+
+const Glyph& FontAtlas::Get(char32_t c) {
+    if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
+    Glyph& g = glyphs_[c];
+    Face* face = FaceFor(c);
+    if (!face) {
+        // Drawn as the first face's missing-glyph box, so a gap is visible, and counted as missing.
+        face = faces_[0].get();
+        g.found = false;
+    } else {
+        g.found = true;
+    }
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics32(face->font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance);
+    g.advance = static_cast<float>(advance);
+    if (c == U' ' || c == U'\t' || c == U'\n' || c == 0x3000) return g;
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(face->font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+    if (!s) return g;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return g;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * rgba->w],
+                    static_cast<const char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    // The rendered cell is the face's full height with the baseline at its ascent (outlines grow
+    // it by the outline on every side); a negative left bearing shifts it left.
+    float faceAscent = static_cast<float>(TTF_FontAscent(face->font));
+    float left = static_cast<float>(std::min(minx, 0) - outline_);
+    float top = faceAscent + static_cast<float>(outline_);
+    g.box = {left, top - static_cast<float>(rgba->h), static_cast<float>(rgba->w), static_cast<float>(rgba->h)};
+    Insert(g, pixels.data(), rgba->w, rgba->h);
+    SDL_FreeSurface(rgba);
+    return g;
+}
+
+void FontAtlas::Insert(Glyph& g, const std::uint32_t* src, int w, int h) {
+    const int P = Fonts::kPageSize, pad = 1;
+    if (w + pad > P || h + pad > P) return;
+    if (pages_.empty()) pages_.emplace_back();
+    PageData* page = &pages_.back();
+    if (page->pixels.empty()) page->pixels.assign(static_cast<std::size_t>(P) * P, 0xFFFFFF00u);
+    if (page->shelfX + w + pad > P) {  // next shelf
+        page->shelfY += page->shelfH;
+        page->shelfX = 0;
+        page->shelfH = 0;
+    }
+    if (page->shelfY + h + pad > P) {  // next page
+        pages_.emplace_back();
+        page = &pages_.back();
+        page->pixels.assign(static_cast<std::size_t>(P) * P, 0xFFFFFF00u);
+    }
+    int x = page->shelfX, y = page->shelfY;
+    for (int row = 0; row < h; ++row)
+        std::memcpy(&page->pixels[static_cast<std::size_t>(y + row) * P + x], src + static_cast<std::size_t>(row) * w,
+                    static_cast<std::size_t>(w) * 4);
+    page->shelfX += w + pad;
+    page->shelfH = std::max(page->shelfH, h + pad);
+    page->dirty = true;
+    g.page = static_cast<int>(pages_.size()) - 1;
+    float fp = static_cast<float>(P);
+    g.uv = {x / fp, y / fp, w / fp, h / fp};
+}
+
+const std::shared_ptr<Texture>& FontAtlas::Page(int index) {
+    PageData& page = pages_.at(static_cast<std::size_t>(index));
+    if (!page.texture) {
+        page.texture = CreateTexture(Fonts::kPageSize, Fonts::kPageSize, page.pixels.data());
+        page.dirty = false;
+    } else if (page.dirty) {
+        page.texture->Update(page.pixels.data(), Fonts::kPageSize);
+        page.dirty = false;
+    }
+    return page.texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <utf8.h>
+
+#include "engine/ui/label.h"
+#include "engine/ui/support/ui_fixture.h"
+
+using namespace engine;
+using testing_support::UiTest;
+
+namespace {
+
+class LabelTest : public UiTest {
+protected:
+    Label& MakeLabel(Vec2 size, const std::string& text, float fontSize = 40) {
+        if (!canvas_) canvas_ = &MakeCanvas();
+        auto& rt = MakeElement(canvas_->GetObject(), "Label", {0, 0}, size);
+        auto& l = rt.GetObject().AddComponent<Label>();
+        l.text = text;
+        l.fontSize = fontSize;
+        return l;
+    }
+    void Build(Label& l) {
+        Layout();
+        l.Mesh(l.Element()->GetRect(), 1);
+    }
+    Canvas* canvas_ = nullptr;
+};
+
+// One line in each language the game ships in.
+const std::pair<const char*, const char*> kSamples[] = {
+    {"en", "Cheer up the flower"},
+    {"vi", "Hãy làm bông hoa vui lên nhé! Đừng bỏ cuộc, ước mơ"},
+    {"fr", "Égaye la fleur, ça fait plaisir à l'œil : « bravo » !"},
+    {"es", "¡Anima a la flor! ¿Señal pequeña? Sí, añádela"},
+    {"de", "Muntere die Blume auf – größer, schöner, Spaß!"},
+    {"ja", "花を元気にしよう！「ヒント」を見てね。"},
+    {"pt", "Anime a flor! Não desista, ação é coração."},
+    {"it", "Rallegra il fiore: è più bello così, perché sì."},
+    {"nl", "Vrolijk de bloem op, één keer is genoeg. Geëerd!"},
+    {"ko", "꽃을 기운 나게 해 주세요! 힌트를 보세요."},
+    {"ru", "Развесели цветок! Подсказка: ёжик и щётка."},
+};
+
+TEST_F(LabelTest, EveryLanguageDrawsWithNoMissingGlyph) {
+    for (FontWeight weight : {FontWeight::ExtraBold, FontWeight::Bold, FontWeight::Medium}) {
+        FontAtlas& atlas = Fonts::Atlas(weight, 32);
+        for (auto [language, line] : kSamples) {
+            std::string s = line;
+            for (auto it = s.begin(); it != s.end();) {
+                char32_t c = static_cast<char32_t>(utf8::next(it, s.end()));
+                EXPECT_TRUE(atlas.Has(c)) << language << " U+" << std::hex << static_cast<unsigned>(c);
+            }
+            auto& l = MakeLabel({2000, 100}, line);
+            l.font = weight;
+            Build(l);
+            EXPECT_EQ(l.MissingGlyphs(), 0) << language;
+        }
+    }
+    // And a character no face has is counted, not dropped silently.
+    auto& l = MakeLabel({2000, 100}, "a\U0001F9FFb");
+    Build(l);
+    EXPECT_EQ(l.MissingGlyphs(), 1);
+}
+
+TEST_F(LabelTest, WrapsAtSpacesBetweenJapaneseCharactersAndInsideLongWords) {
+    auto& words = MakeLabel({300, 400}, "Cheer up the sad little flower today");
+    Build(words);
+    ASSERT_GT(words.LineCount(), 1);
+    for (auto& line : words.Lines()) {
+        EXPECT_EQ(line.front() == ' ' || line.back() == ' ', false) << "[" << line << "]";
+        EXPECT_EQ(line.find("chee"), std::string::npos);
+    }
+    std::string joined;
+    for (auto& line : words.Lines()) joined += (joined.empty() ? "" : " ") + line;
+    EXPECT_EQ(joined, "Cheer up the sad little flower today");
+    EXPECT_LE(words.TextSize().x, 300);
+
+    auto& japanese = MakeLabel({300, 400}, "花を元気にしよう。ヒントを見てね。");
+    Build(japanese);
+    ASSERT_GT(japanese.LineCount(), 1);
+    for (auto& line : japanese.Lines()) {
+        EXPECT_NE(line.rfind("。", 0), 0u) << "a line begins with a full stop: " << line;
+    }
+    EXPECT_LE(japanese.TextSize().x, 300);
+
+    auto& word = MakeLabel({200, 400}, "Supercalifragilisticexpialidocious");
+    Build(word);
+    EXPECT_GT(word.LineCount(), 1);
+    EXPECT_LE(word.TextSize().x, 200);
+
+    auto& lines = MakeLabel({2000, 400}, "one\ntwo\n\nfour");
+    Build(lines);
+    EXPECT_EQ(lines.LineCount(), 4);
+    auto& icon = MakeLabel({2000, 400}, "+500<sprite name=\"coin\"> <color=#F0785A>red</color>");
+    Build(icon);
+    ASSERT_EQ(icon.Lines().size(), 1u);
+    EXPECT_EQ(icon.Lines()[0], "+500<sprite name=\"coin\"> red");
+}
+
+TEST_F(LabelTest, ShrinkToFitPicksTheLargestSizeThatFits) {
+    auto& l = MakeLabel({400, 120}, "Tap the sleepy cat three times");
+    l.autoSize = true;
+    l.minSize = 20;
+    l.maxSize = 90;
+    Build(l);
+    float size = l.UsedSize();
+    EXPECT_LT(size, 90);
+    EXPECT_GE(size, 20);
+    EXPECT_LE(l.TextSize().x, 400.5f);
+    EXPECT_LE(l.TextSize().y, 120.5f);
+    // One size larger would not fit.
+    l.autoSize = false;
+    l.fontSize = size + 1;
+    l.SetDirty();
+    Build(l);
+    EXPECT_TRUE(l.TextSize().x > 400.5f || l.TextSize().y > 120.5f);
+    // A short text keeps the largest size; one that can never fit stops at the smallest.
+    auto& shortText = MakeLabel({400, 120}, "Hi");
+    shortText.autoSize = true;
+    shortText.maxSize = 70;
+    Build(shortText);
+    EXPECT_FLOAT_EQ(shortText.UsedSize(), 70);
+    auto& longText = MakeLabel({100, 30}, "This will never fit in so small a box at all");
+    longText.autoSize = true;
+    longText.minSize = 18;
+    Build(longText);
+    EXPECT_FLOAT_EQ(longText.UsedSize(), 18);
+}
+
+TEST_F(LabelTest, NineAlignmentsPlaceTheTextInTheirCorner) {
+    auto& l = MakeLabel({600, 300}, "Hint", 40);
+    Rect r{-300, -150, 600, 300};
+    for (int i = 0; i < 9; ++i) {
+        l.alignment = static_cast<Alignment>(i);
+        l.SetDirty();
+        Build(l);
+        Vec2 size = l.TextSize(), end = l.EndOfText();
+        Vec2 want = AlignmentPoint(l.alignment);
+        // The text's box, from where it ends: its left edge and its top.
+        float left = end.x - size.x;
+        float top = end.y + Fonts::Atlas(l.font, 40).Ascent();
+        EXPECT_NEAR(left, r.x + (r.width - size.x) * want.x, 1) << i;
+        EXPECT_NEAR(top, r.y + size.y + (r.height - size.y) * want.y, 1) << i;
+    }
+    // A missing icon draws nothing and does not keep the label busy.
+    auto& icon = MakeLabel({600, 100}, "a<sprite name=\"no_such_icon\">b");
+    Build(icon);
+    Step(2);
+    Build(icon);
+    EXPECT_EQ(icon.LineCount(), 1);
+}
+
+}  // namespace
