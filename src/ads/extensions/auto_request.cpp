@@ -33,7 +33,7 @@ void ExponentialCooldown::Request() {
     if (cooldown) return;
     cooldown = true;
     ++retryAttempt;
-    Wait(DelayMs(retryAttempt), cancelSource.Token(), this);
+    Wait(DelayMs(retryAttempt), cancelSource.Token(), this).Forget();
 }
 
 engine::Task<> ExponentialCooldown::Wait(std::int32_t ms, engine::CancellationToken token, ExponentialCooldown* self) {
