@@ -1,11 +1,17 @@
 #include "services/local/house_network.h"
 
 #include "engine/async/scheduler.h"
+#include "engine/host/driver_hooks.h"
 
 namespace services {
 
 namespace {
 const NetworkAdSource kHouseSource{"house-local", "House"};
+
+void Record(const char* what, const char* format) {
+    if (engine::DriverEvents::Recording())
+        engine::DriverEvents::Record("ad", what, engine::Data(engine::Data::Map{{"format", engine::Data(format)}}));
+}
 
 class HouseAppOpenAd final : public INetworkAppOpenAd, public std::enable_shared_from_this<HouseAppOpenAd> {
 public:
@@ -18,9 +24,11 @@ public:
             return;
         }
         used_ = true;
+        Record("shown", "AppOpen");
         onOpened.Invoke();
         onPaid.Invoke(NetworkPaidValue{sdk->Settings().appOpenMicros, "USD"});
         if (!sdk->Display()) {
+            Record("closed", "AppOpen");
             onClosed.Invoke();
             return;
         }
@@ -28,6 +36,7 @@ public:
         sdk->Display()->ShowFullScreen(
             HouseAd{"AppOpen", "", 0},
             [weak] {
+                Record("closed", "AppOpen");
                 if (auto self = weak.lock()) self->onClosed.Invoke();
             },
             [weak] {
@@ -51,6 +60,7 @@ public:
         if (destroyed_) return;
         cancel_.Cancel();
         cancel_ = engine::CancellationSource();
+        Record("load", "Banner");
         LoadLater(weak_from_this(), cancel_.Token()).Forget();
     }
     void Show() override {
@@ -74,6 +84,7 @@ private:
         auto sdk = sdk_.lock();
         if (!visible_ || !loaded_ || destroyed_ || !sdk) return;
         if (sdk->Display()) sdk->Display()->SetBannerVisible(true, top_);
+        Record("shown", "Banner");
         onPaid.Invoke(NetworkPaidValue{sdk->Settings().bannerMicros, "USD"});
     }
     static engine::Task<> LoadLater(std::weak_ptr<HouseBannerView> weak, engine::CancellationToken token) {
@@ -90,10 +101,12 @@ private:
         auto sdk = self->sdk_.lock();
         if (!sdk) co_return;
         if (auto error = sdk->LoadError()) {
+            Record("load_failed", "Banner");
             self->onLoadFailed.Invoke(*error);
             co_return;
         }
         self->loaded_ = true;
+        Record("loaded", "Banner");
         self->onLoaded.Invoke();
         self->Present();
     }
@@ -112,6 +125,7 @@ std::optional<NetworkAdError> LocalAdNetworkSdk::LoadError() const {
 }
 
 void LocalAdNetworkSdk::LoadAppOpenAd(const std::string& adUnitId, const NetworkAdRequest&, AppOpenAnswer answer) {
+    Record("load", "AppOpen");
     AnswerLater(weak_from_this(), adUnitId, std::move(answer)).Forget();
 }
 
@@ -123,9 +137,11 @@ engine::Task<> LocalAdNetworkSdk::AnswerLater(std::weak_ptr<LocalAdNetworkSdk> w
     auto self = weak.lock();
     if (!self) co_return;
     if (auto error = self->LoadError()) {
+        Record("load_failed", "AppOpen");
         answer(nullptr, error);
         co_return;
     }
+    Record("loaded", "AppOpen");
     answer(std::make_shared<HouseAppOpenAd>(weak), std::nullopt);
 }
 
