@@ -13,8 +13,8 @@ void LocalAttributionService::Event(const std::string& name, const EventParams& 
 
 void LocalAttributionService::AdRevenue(const std::string& platform, const std::string& currency, double revenue) {
     Write("ad_revenue", {{"platform", engine::Data(platform)},
-                                           {"currency", engine::Data(currency)},
-                                           {"revenue", engine::Data(revenue)}});
+                         {"currency", engine::Data(currency)},
+                         {"revenue", engine::Data(revenue)}});
 }
 
 void LocalAttributionService::SetCustomUserId(const std::string& id) {

@@ -9,6 +9,7 @@
 // renderer projects them with the camera. Screen-space renderables (UI canvases) give pixels,
 // y up from the bottom of the window.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -49,6 +50,19 @@ public:
     virtual int Height() const = 0;
     /// Replaces the pixels (see Pixel).
     virtual void Update(const std::uint32_t* rgba, int pitchPixels) = 0;
+    /// Replaces the pixels of the rectangle at (x, y), `width` x `height` (rows top to bottom);
+    /// `rgba` points at its top-left pixel, rows `pitchPixels` apart. Textures should override
+    /// this with a real partial upload: the fallback rebuilds the whole from the kept copy.
+    virtual void UpdateRegion(int x, int y, int width, int height, const std::uint32_t* rgba, int pitchPixels) {
+        const std::vector<std::uint32_t>* kept = Pixels();
+        if (!kept || x < 0 || y < 0 || x + width > Width() || y + height > Height()) return;
+        std::vector<std::uint32_t> whole(*kept);
+        for (int row = 0; row < height; ++row)
+            std::copy(rgba + static_cast<std::size_t>(row) * pitchPixels,
+                      rgba + static_cast<std::size_t>(row) * pitchPixels + width,
+                      whole.begin() + static_cast<std::ptrdiff_t>((y + row) * Width() + x));
+        Update(whole.data(), Width());
+    }
     /// A copy of the pixels, if the texture keeps one (pictures loaded for hit tests do).
     virtual const std::vector<std::uint32_t>* Pixels() const { return nullptr; }
     /// The renderer's own handle (an SDL texture), or null for a texture that lives in memory only.

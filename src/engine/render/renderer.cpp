@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "engine/core/log.h"
+#include "engine/mask/sprite_mask.h"
 #include "engine/render/camera.h"
 #include "engine/render/device.h"
 #include "engine/render/shapes.h"
@@ -301,7 +302,7 @@ void Renderer::DrawCamera(Camera& camera, Batcher& batcher, GeometrySink& sink, 
     if (clip) batcher.PushClip(camera.Viewport());
     for (Renderable* r : pass_) {
         try {
-            r->Draw(batcher);
+            DrawMasked(*r, batcher);  // through the sprite masks when it meets them
         } catch (const std::exception& e) {
             Log::Exception(e);
         }

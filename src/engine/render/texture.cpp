@@ -41,6 +41,22 @@ void CopyRows(std::vector<std::uint32_t>& to, int width, int height, const std::
                     sizeof(std::uint32_t) * width);
 }
 
+// Copies a rectangle into a kept copy of a texture's pixels (when there is one); false when the
+// rectangle does not lie inside the texture.
+bool CopyRegion(std::vector<std::uint32_t>* to, int width, int height, int x, int y, int w, int h,
+                const std::uint32_t* rgba, int pitchPixels) {
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width || y + h > height) return false;
+    if (to && to->size() == static_cast<std::size_t>(width) * height)
+        for (int row = 0; row < h; ++row)
+            std::memcpy(&(*to)[static_cast<std::size_t>(y + row) * width + x],
+                        rgba + static_cast<std::size_t>(row) * pitchPixels, sizeof(std::uint32_t) * w);
+    return true;
+}
+bool CopyRegion(std::vector<std::uint32_t>& to, int width, int height, int x, int y, int w, int h,
+                const std::uint32_t* rgba, int pitchPixels) {
+    return CopyRegion(&to, width, height, x, y, w, h, rgba, pitchPixels);
+}
+
 /// Pixels in memory only: the texture of a run with no window (unit tests).
 class MemoryTexture final : public RenderTexture, Counted {
 public:
@@ -53,6 +69,9 @@ public:
     int Width() const override { return w_; }
     int Height() const override { return h_; }
     void Update(const std::uint32_t* rgba, int pitchPixels) override { CopyRows(pixels_, w_, h_, rgba, pitchPixels); }
+    void UpdateRegion(int x, int y, int w, int h, const std::uint32_t* rgba, int pitchPixels) override {
+        CopyRegion(pixels_, w_, h_, x, y, w, h, rgba, pitchPixels);
+    }
     const std::vector<std::uint32_t>* Pixels() const override { return &pixels_; }
     void Clear(const Color& c) override { std::fill(pixels_.begin(), pixels_.end(), PackPixel(c)); }
     std::vector<std::uint32_t> ReadPixels() const override { return pixels_; }
@@ -85,6 +104,12 @@ public:
         if (keep_) CopyRows(pixels_, w_, h_, rgba, pitchPixels);
         if (!device_->renderer) return;
         SDL_UpdateTexture(texture_, nullptr, rgba, pitchPixels * 4);
+    }
+    void UpdateRegion(int x, int y, int w, int h, const std::uint32_t* rgba, int pitchPixels) override {
+        if (!CopyRegion(keep_ ? &pixels_ : nullptr, w_, h_, x, y, w, h, rgba, pitchPixels)) return;
+        if (!device_->renderer) return;
+        SDL_Rect rect{x, y, w, h};
+        SDL_UpdateTexture(texture_, &rect, rgba, pitchPixels * 4);
     }
     void Clear(const Color& c) override {
         if (!device_->renderer) return;

@@ -117,7 +117,7 @@ const Glyph& FontAtlas::Get(char32_t c) {
     if (c == U' ' || c == U'\t' || c == U'\n' || c == 0x3000) return g;
     SDL_Surface* s = TTF_RenderGlyph32_Blended(face->font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
     if (!s) return g;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     if (!rgba) return g;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h);
@@ -141,7 +141,7 @@ void FontAtlas::Insert(Glyph& g, const std::uint32_t* src, int w, int h) {
     if (w + pad > P || h + pad > P) return;
     if (pages_.empty()) pages_.emplace_back();
     PageData* page = &pages_.back();
-    if (page->pixels.empty()) page->pixels.assign(static_cast<std::size_t>(P) * P, 0xFFFFFF00u);
+    if (page->pixels.empty()) page->pixels.assign(static_cast<std::size_t>(P) * P, PackPixel(255, 255, 255, 0));
     if (page->shelfX + w + pad > P) {  // next shelf
         page->shelfY += page->shelfH;
         page->shelfX = 0;
@@ -150,7 +150,7 @@ void FontAtlas::Insert(Glyph& g, const std::uint32_t* src, int w, int h) {
     if (page->shelfY + h + pad > P) {  // next page
         pages_.emplace_back();
         page = &pages_.back();
-        page->pixels.assign(static_cast<std::size_t>(P) * P, 0xFFFFFF00u);
+        page->pixels.assign(static_cast<std::size_t>(P) * P, PackPixel(255, 255, 255, 0));
     }
     int x = page->shelfX, y = page->shelfY;
     for (int row = 0; row < h; ++row)

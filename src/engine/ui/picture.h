@@ -1,8 +1,8 @@
 #pragma once
-// UI pictures: SVG files of the content folder rasterised at the density they are seen at. A
-// request returns at once: the picture when it is ready, else null while a worker rasterises it
-// (the next frames draw it). Pictures are kept per address and density step, so every button
-// body of a screen shares one texture.
+// UI pictures: SVG files of the content folder rasterised at the density they are seen at (the
+// renderer's Picture assets). A request returns at once: the picture when it is ready, else null
+// while a worker rasterises it (the next frames draw it). Pictures are kept per file and density
+// step, so every button body of a screen shares one texture with the sprites of the same file.
 
 #include <memory>
 #include <string>

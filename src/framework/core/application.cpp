@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/storage/settings.h"
 
 namespace framework {
 
@@ -30,15 +31,15 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 std::function<void(const std::string&, int)>& Application::StoreInt() {
-    static std::function<void(const std::string&, int)> store;
+    static std::function<void(const std::string&, int)> store = [](const std::string& key, int value) {
+        engine::Prefs::SetInt(key, value);
+        engine::Prefs::Save();
+    };
     return store;
 }
 
 void Application::SetInt(const std::string& key, int value) {
-    if (StoreInt())
-        StoreInt()(key, value);
-    else
-        engine::Log::Info("no settings store for " + key);
+    if (StoreInt()) StoreInt()(key, value);
 }
 
 }  // namespace framework

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "framework/pools/pool_service.h"
 #include "framework/services/service_locator.h"
+#include "framework/ui/ui_bridge.h"
 
 void GameObjectExtension::SetLayerRecursively(engine::Object& object, int layer) {
     object.SetLayer(layer);
@@ -121,4 +122,14 @@ engine::Vec3 Vector3Extension::Round(engine::Vec3 v, int decimals, Midpoint rule
 
 engine::Vec2 Vector3Extension::Round(engine::Vec2 v, int decimals, Midpoint rule) {
     return {RoundOne(v.x, decimals, rule), RoundOne(v.y, decimals, rule)};
+}
+
+engine::Component* Qorv::TransformExtensions::rectTransform(const engine::Object& object) {
+    return Qorv::UI::UiBridge::Find(object, "RectTransform");
+}
+
+void Qorv::TransformExtensions::StretchFull(engine::Component& rect) {
+    Qorv::UI::UiBridge::Set(rect, "anchorMin", engine::Data(engine::Data::List{0.0, 0.0}));
+    Qorv::UI::UiBridge::Set(rect, "anchorMax", engine::Data(engine::Data::List{1.0, 1.0}));
+    Qorv::UI::UiBridge::Set(rect, "anchoredPosition", engine::Data(engine::Data::List{0.0, 0.0}));
 }

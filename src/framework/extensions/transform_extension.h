@@ -48,6 +48,10 @@ struct TransformExtensions {
     static void SetParentUI(engine::Object& object, engine::Object* parent) {
         ::TransformExtension::SetParentUI(object, parent);
     }
+    /// The object's rectangle transform (its "RectTransform" component), or null.
+    static engine::Component* rectTransform(const engine::Object& object);
+    /// Anchors from (0, 0) to (1, 1) and the anchored position at 0; the size offset stays.
+    static void StretchFull(engine::Component& rectTransform);
 };
 }  // namespace Qorv
 

@@ -1,9 +1,11 @@
 #include "framework/network/internet_monitor.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
+#include "engine/net/http.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "framework/network/http_probe.h"
 
 namespace Tavo::Network::Monitors {
 namespace {
@@ -61,9 +63,11 @@ engine::Routine UnityInternetMonitor::Check() {
         if (s.pingDomains.empty()) co_return;
         std::string address = s.pingDomains[s.currentDomainIndex % s.pingDomains.size()];
         if (++s.currentDomainIndex >= s.pingDomains.size()) s.currentDomainIndex = 0;
-        auto probe = HttpProbe::Start(address, s.timeout);
-        while (!probe->Poll()) co_yield nullptr;
-        InternetState next = probe->ConnectionError() ? InternetState::Unavailable : InternetState::Available;
+        auto probe = engine::Http::Start(address, s.timeout);
+        while (!probe->IsDone()) co_yield nullptr;
+        // Any answer means the network is there, even an error status; no answer (a connection
+        // error or the time-out) means it is not.
+        InternetState next = probe->Response().received ? InternetState::Available : InternetState::Unavailable;
         if (currentInternetState_ == InternetState::Unknown || next != currentInternetState_)
             onNetworkStateChanged_.Invoke(next);
         currentInternetState_ = next;
@@ -104,10 +108,12 @@ void NetworkMonitor::StopMonitorInternet() {
 engine::Routine NetworkMonitor::Loop() {
     for (;;) {
         co_yield engine::wait::EndOfFrame();
-        auto probe = Tavo::Network::Monitors::HttpProbe::Start(Address(), 0);
-        while (!probe->Poll()) co_yield nullptr;
+        // "Without a time-out": bounded only by the interval, so a hung request cannot stop the loop.
+        auto probe = engine::Http::Start(Address(), std::max(1.0f, checkInterval));
+        while (!probe->IsDone()) co_yield nullptr;
         // This older check counts only a request that ended without any error as connected.
-        SetConnectedToInternet(probe->Error().empty() && probe->Status() < 400);
+        const auto& r = probe->Response();
+        SetConnectedToInternet(r.received && r.status < 400);
         co_yield engine::wait::Seconds(checkInterval);
     }
 }

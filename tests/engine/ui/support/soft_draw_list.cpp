@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "engine/ui/canvas.h"
@@ -35,7 +36,9 @@ Color Texel(const engine::Texture& t, float u, float v) {
     auto at = [&](int xi, int yi) {
         xi = std::clamp(xi, 0, w - 1);
         yi = std::clamp(yi, 0, h - 1);
-        return Color::Rgba((*px)[static_cast<std::size_t>(yi) * w + xi]);
+        std::uint8_t b[4];
+        std::memcpy(b, &(*px)[static_cast<std::size_t>(yi) * w + xi], 4);  // bytes r, g, b, a
+        return Color{b[0] / 255.0f, b[1] / 255.0f, b[2] / 255.0f, b[3] / 255.0f};
     };
     // Premultiply while filtering so transparent texels do not bleed their colour.
     auto pm = [](Color c) { return Color{c.r * c.a, c.g * c.a, c.b * c.a, c.a}; };
