@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,10 @@
 #include "engine/storage/file_system.h"
 #include "engine/storage/settings.h"
 #include "services/local/local_consent.h"
+#include "services/local/uncaught_exceptions.h"
 #include "support/engine_fixture.h"
 
-using _Modules::Ads::ConsentHandler;
+using Modules::Ads::ConsentHandler;
 
 namespace {
 
@@ -163,9 +165,9 @@ TEST(CrashGuardTest, SwallowsOnlyTheKnownBackgroundFailure) {
     std::vector<std::string> passedOn;
     runtime.handler = std::make_shared<services::UncaughtExceptionHandler>(
         [&](std::int64_t, const services::UncaughtError& e) { passedOn.push_back(e.className); });
-    _Modules::Ads::AdsBackgroundCrashGuard::Install(runtime);
+    Modules::Ads::AdsBackgroundCrashGuard::Install(runtime);
     auto guard = runtime.handler;
-    _Modules::Ads::AdsBackgroundCrashGuard::Install(runtime);  // once only
+    Modules::Ads::AdsBackgroundCrashGuard::Install(runtime);  // once only
     EXPECT_EQ(runtime.handler, guard);
     const std::string known = "at com.google.android.gms.internal.ads.zz\nat android.view.Choreographer.doFrame";
     struct Case {
@@ -183,6 +185,21 @@ TEST(CrashGuardTest, SwallowsOnlyTheKnownBackgroundFailure) {
         (*runtime.handler)(c.thread, {c.cls, c.trace});
         EXPECT_EQ(passedOn.empty(), c.swallowed) << c.cls << " on " << c.thread;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CrashGuardTest, TheLocalRuntimeReportsOnTheThreadThatFailed) {
+    services::LocalUncaughtExceptions runtime;
+    EXPECT_FALSE(runtime.Report({"java.lang.ClassCastException", ""}));
+    std::int64_t seen = 0;
+    runtime.SetDefaultUncaughtExceptionHandler(std::make_shared<services::UncaughtExceptionHandler>(
+        [&](std::int64_t thread, const services::UncaughtError&) { seen = thread; }));
+    std::thread([&] { runtime.Report({"java.lang.IllegalStateException", ""}); }).join();
+    EXPECT_NE(seen, 0);
+    EXPECT_NE(seen, runtime.MainThreadId());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/display/driver_link.h"
 #include "ads/display/house_ad_screens.h"
 #include "engine/content/content.h"
 #include "engine/content/template.h"
@@ -194,6 +195,27 @@ TEST_F(HouseAdScreensTest, BannerSitsBelowTheButtonsAndMrecAndAppOpenShow) {
     EXPECT_NE(std::find(ads.begin(), ads.end(), "closed AppOpen"), ads.end());
     EXPECT_NE(std::find(ads.begin(), ads.end(), "shown Mrec"), ads.end());
     EXPECT_NE(std::find(ads.begin(), ads.end(), "shown Banner"), ads.end());
+}
+
+TEST_F(HouseAdScreensTest, TheDriversSwitchesMakeLoadsFail) {
+    auto network = std::make_shared<services::LocalAdNetworkSdk>();
+    {
+        Ads::HouseAdDriverLink link(sdk, network);
+        engine::DriverHooks::SetAdsFill(false);
+        sdk->LoadInterstitial("inter");
+        Seconds(1);
+        engine::DriverHooks::SetAdsFill(true);
+        engine::DriverHooks::SetNetwork(false);
+        sdk->LoadRewardedAd("video");
+        Seconds(1);
+        engine::DriverHooks::SetNetwork(true);
+    }
+    engine::DriverHooks::SetNetwork(false);  // the link has let go
+    sdk->LoadAppOpenAd("aoa");
+    Seconds(1);
+    engine::DriverHooks::SetNetwork(true);
+    EXPECT_EQ(ads, (std::vector<std::string>{"load Interstitial", "load_failed Interstitial", "load RewardedVideo",
+                                             "load_failed RewardedVideo", "load AppOpen", "loaded AppOpen"}));
 }
 
 TEST_F(HouseAdScreensTest, ConsentFormAsksAndKeepsTheAnswer) {

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/time.h"
 
-namespace _Modules::Ads {
+namespace Modules::Ads {
 
 ConsentHandler::ConsentHandler(std::shared_ptr<services::IConsentPlatform> platform) : platform_(std::move(platform)) {}
 
@@ -87,4 +87,4 @@ bool ConsentHandler::CanShowConsent() const {
     return isConsentLoaded_ && !isConsentShowed_ && !platform_->CanRequestAds();
 }
 
-}  // namespace _Modules::Ads
+}  // namespace Modules::Ads

@@ -10,7 +10,7 @@
 #include "engine/core/event.h"
 #include "services/consent_service.h"
 
-namespace _Modules::Ads {
+namespace Modules::Ads {
 
 class ConsentHandler {
 public:
@@ -51,4 +51,4 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // answers after we go land nowhere
 };
 
-}  // namespace _Modules::Ads
+}  // namespace Modules::Ads

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 
-namespace _Modules::Ads {
+namespace Modules::Ads {
 
 void AdsBackgroundCrashGuard::Install(services::IUncaughtExceptions& runtime) {
     if (installed.exchange(true)) return;
@@ -34,4 +34,4 @@ bool AdsBackgroundCrashGuard::Handle(std::int64_t threadId, const services::Unca
     }
 }
 
-}  // namespace _Modules::Ads
+}  // namespace Modules::Ads

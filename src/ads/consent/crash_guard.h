@@ -10,7 +10,7 @@
 
 #include "services/uncaught_exceptions.h"
 
-namespace _Modules::Ads {
+namespace Modules::Ads {
 
 class AdsBackgroundCrashGuard {
 public:
@@ -27,4 +27,4 @@ private:
     static inline std::shared_ptr<services::UncaughtExceptionHandler> proxyHandler;
 };
 
-}  // namespace _Modules::Ads
+}  // namespace Modules::Ads
