@@ -176,3 +176,28 @@ TEST_F(AutoRequestTest, AStrategyThatGoesMidWaitIsNeitherCalledNorResumed) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A scene component whose own coroutine meets a failed load, as a screen's would.
+class Asker final : public engine::Component {
+public:
+    static void Describe(engine::Fields<Asker>&) {}
+    engine::Task<> FailOnce(ScriptedInterstitial* inter) {
+        inter->Fail();
+        co_await engine::NextFrame();
+    }
+};
+
+TEST_F(AutoRequestTest, TheWaitBelongsToNoComponentThatHappenedToCauseIt) {
+    chain->Load();
+    auto& o = World().Create("Asker");
+    auto& asker = o.AddComponent<Asker>();
+    asker.FailOnce(inter.get()).Forget();
+    World().Destroy(&o);
+    Step(2);
+    EXPECT_NEAR(UntilLoad(5), 2, 0.2);
+    EXPECT_EQ(inter->loads.size(), 2u);
+}
+
+}  // namespace

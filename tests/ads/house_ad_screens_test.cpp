@@ -8,6 +8,7 @@
 
 #include "ads/display/driver_link.h"
 #include "ads/display/house_ad_screens.h"
+#include "engine/async/scheduler.h"
 #include "engine/content/content.h"
 #include "engine/content/template.h"
 #include "engine/host/driver_hooks.h"
@@ -195,6 +196,24 @@ TEST_F(HouseAdScreensTest, BannerSitsBelowTheButtonsAndMrecAndAppOpenShow) {
     EXPECT_NE(std::find(ads.begin(), ads.end(), "closed AppOpen"), ads.end());
     EXPECT_NE(std::find(ads.begin(), ads.end(), "shown Mrec"), ads.end());
     EXPECT_NE(std::find(ads.begin(), ads.end(), "shown Banner"), ads.end());
+}
+
+/// A screen whose own coroutine asks for a rewarded video and then goes away.
+class Asker final : public engine::Component {
+public:
+    static void Describe(engine::Fields<Asker>&) {}
+    engine::Task<> Ask(services::LocalMediationSdk* sdk) {
+        sdk->LoadRewardedAd("video");
+        co_await engine::NextFrame();
+    }
+};
+
+TEST_F(HouseAdScreensTest, ALoadOutlivesTheScreenThatAskedForIt) {
+    auto& o = World().Create("Asker");
+    o.AddComponent<Asker>().Ask(sdk.get()).Forget();
+    World().Destroy(&o);
+    Seconds(1);
+    EXPECT_TRUE(sdk->IsRewardedAdReady("video"));
 }
 
 TEST_F(HouseAdScreensTest, TheDriversSwitchesMakeLoadsFail) {

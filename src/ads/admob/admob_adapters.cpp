@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/async/free_standing.h"
 #include "engine/async/scheduler.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -245,6 +246,7 @@ void CollapsibleBannerAdapter::LoadFailed(const services::NetworkAdError&) {
     retrySeconds_ = std::min(retrySeconds_ * 2, MaxRetrySeconds);
     retry_.Cancel();
     retry_ = engine::CancellationSource();
+    engine::FreeStanding free;
     RetryLater(wait, retry_.Token(), this).Forget();
 }
 

@@ -1,5 +1,6 @@
 #include "ads/display/house_ad_screens.h"
 
+#include "engine/async/free_standing.h"
 #include "engine/async/scheduler.h"
 #include "engine/content/template.h"
 #include "engine/core/log.h"
@@ -138,6 +139,7 @@ void HouseAdScreens::ShowFullScreen(const services::HouseAd& ad, std::function<v
     if (rewarded && ad.countdownSeconds > 0) {
         showing_->counting = true;
         SetCount(ad.countdownSeconds);
+        engine::FreeStanding free;
         CountDown(weak_from_this(), showing_->show, ad.countdownSeconds).Forget();
     } else {
         SetCount(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/async/free_standing.h"
 #include "engine/async/scheduler.h"
 
 namespace Tavo::Ads::Extensions::Requests {
@@ -33,6 +34,7 @@ void ExponentialCooldown::Request() {
     if (cooldown) return;
     cooldown = true;
     ++retryAttempt;
+    engine::FreeStanding free;  // not ended by whichever screen's coroutine met the failure
     Wait(DelayMs(retryAttempt), cancelSource.Token(), this).Forget();
 }
 

@@ -1,5 +1,6 @@
 #include "services/local/house_ads.h"
 
+#include "engine/async/free_standing.h"
 #include "engine/async/scheduler.h"
 #include "engine/host/driver_hooks.h"
 #include "engine/scene/time.h"
@@ -66,6 +67,7 @@ void LocalMediationSdk::InitializeSdk() {
     }
     if (initializing_) return;
     initializing_ = true;
+    engine::FreeStanding free;
     Initialize(weak_from_this()).Forget();
 }
 
@@ -91,6 +93,7 @@ void LocalMediationSdk::LoadFullScreen(MediationCallbacks& group, const std::str
     if (u.loading || u.ready) return;
     u.loading = true;
     Record("load", format);
+    engine::FreeStanding free;  // the SDK's own timer, whoever asked
     LoadLater(weak_from_this(), &group, unit, format, u.generation).Forget();
 }
 
@@ -203,6 +206,7 @@ void LocalMediationSdk::CreateBanner(const std::string& unit, SdkBannerPosition 
     u.loading = true;
     u.top = position == SdkBannerPosition::TopCenter;
     Record("load", "BANNER");
+    engine::FreeStanding free;
     LoadLater(weak_from_this(), &banner, unit, "BANNER", u.generation).Forget();
     RefreshBanner(weak_from_this(), unit, u.generation).Forget();
 }
@@ -265,6 +269,7 @@ void LocalMediationSdk::CreateMRec(const std::string& unit, float x, float y) {
     u.y = y;
     u.loading = true;
     Record("load", "MREC");
+    engine::FreeStanding free;
     LoadLater(weak_from_this(), &mrec, unit, "MREC", u.generation).Forget();
 }
 
@@ -273,6 +278,7 @@ void LocalMediationSdk::LoadMRec(const std::string& unit) {
     if (u.loading || u.ready) return;
     u.loading = true;
     Record("load", "MREC");
+    engine::FreeStanding free;
     LoadLater(weak_from_this(), &mrec, unit, "MREC", u.generation).Forget();
 }
 

@@ -1,5 +1,6 @@
 #include "services/local/house_network.h"
 
+#include "engine/async/free_standing.h"
 #include "engine/async/scheduler.h"
 #include "engine/host/driver_hooks.h"
 
@@ -61,6 +62,7 @@ public:
         cancel_.Cancel();
         cancel_ = engine::CancellationSource();
         Record("load", "Banner");
+        engine::FreeStanding free;
         LoadLater(weak_from_this(), cancel_.Token()).Forget();
     }
     void Show() override {
@@ -126,6 +128,7 @@ std::optional<NetworkAdError> LocalAdNetworkSdk::LoadError() const {
 
 void LocalAdNetworkSdk::LoadAppOpenAd(const std::string& adUnitId, const NetworkAdRequest&, AppOpenAnswer answer) {
     Record("load", "AppOpen");
+    engine::FreeStanding free;
     AnswerLater(weak_from_this(), adUnitId, std::move(answer)).Forget();
 }
 

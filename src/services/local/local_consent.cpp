@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/async/free_standing.h"
 #include "engine/async/scheduler.h"
 #include "engine/storage/settings.h"
 
@@ -36,6 +37,7 @@ engine::Task<> LocalConsentPlatform::Later(double seconds, std::function<void()>
 void LocalConsentPlatform::RequestConsentInfoUpdate(const ConsentRequest&,
                                                     std::function<void(std::optional<ConsentFormError>)> updated) {
     std::weak_ptr<LocalConsentPlatform> weak = weak_from_this();
+    engine::FreeStanding free;
     Later(settings_.answerSeconds, [weak, updated] {
         if (auto self = weak.lock()) self->updated_ = true;
         updated(std::nullopt);
@@ -45,6 +47,7 @@ void LocalConsentPlatform::RequestConsentInfoUpdate(const ConsentRequest&,
 void LocalConsentPlatform::LoadConsentForm(
     std::function<void(std::shared_ptr<IConsentForm>, std::optional<ConsentFormError>)> loaded) {
     std::weak_ptr<LocalConsentPlatform> weak = weak_from_this();
+    engine::FreeStanding free;
     Later(settings_.answerSeconds, [weak, loaded] {
         if (!weak.lock()) {
             loaded(nullptr, ConsentFormError{"the consent platform is gone"});
