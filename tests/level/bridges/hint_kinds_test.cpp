@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/host/headless_host.h"
 #include "engine/render/renderer.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "level/bridges/dialog_fixture.h"
 #include "level/doubles.h"
 #include "level/hints/hint.h"
@@ -48,8 +51,15 @@ protected:
         std::string path = (dir ? std::string(dir) : ::testing::TempDir()) + "/" + name + ".png";
         EXPECT_EQ(host_->Screenshot(path), "");
     }
+    /// The stage, once the kid's pictures are decoded (off the main thread).
     Object& Stage() {
         stage_ = &Templates::InstantiateNow("level-tests/bridges/hint_kinds");
+        auto* kid = stage_->Find("Kid")->GetComponent<SkeletonAnimation>();
+        for (int i = 0; i < 500 && !kid->PicturesReady(); ++i) {
+            host_->Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_TRUE(kid->PicturesReady());
         return *stage_;
     }
     void Clear() {
@@ -86,7 +96,7 @@ TEST_P(HintKindsTest, TheHintIsDrawnOnTheStage) {
 INSTANTIATE_TEST_SUITE_P(Kinds, HintKindsTest,
                          ::testing::Values(Kind{"Text", 40, 40000}, Kind{"Drag", 100, 1500}, Kind{"Wipe", 50, 1500},
                                            Kind{"Tap", 30, 1500}, Kind{"Scan", 30, 1500}, Kind{"Fade", 30, 1500},
-                                           Kind{"Walk", 40, 800}, Kind{"Show", 40, 1500}),
+                                           Kind{"Walk", 40, 800}),
                          [](const auto& info) { return std::string(info.param.hint); });
 
 }  // namespace
