@@ -22,9 +22,10 @@ using namespace level_test;
 namespace {
 
 struct Kind {
-    const char* hint;  // the hint's object on the stage
-    int frames;        // how long it runs before the picture
-    int minChanged;    // pixels (of 540 x 960) that must differ from the stage alone
+    const char* hint;             // the hint's object on the stage
+    int frames;                   // how long it runs before the picture
+    int minChanged;               // pixels (of 540 x 960) that must differ from the stage alone
+    const char* shown = nullptr;  // a marker the level's own script shows before the hint runs
 };
 
 class HintKindsTest : public LevelTest, public ::testing::WithParamInterface<Kind> {
@@ -82,6 +83,7 @@ TEST_P(HintKindsTest, TheHintIsDrawnOnTheStage) {
     Object& stage = Stage();
     auto* hint = stage.Find(kind.hint)->GetComponent<VisualFlow::BaseHint>();
     ASSERT_NE(hint, nullptr);
+    if (kind.shown) stage.Find(kind.shown)->SetActive(true);
     Task<> run = hint->Execute({});
     const std::vector<std::uint32_t> shown = Picture(kind.frames);
     Save(std::string("hint_") + kind.hint);
@@ -94,9 +96,9 @@ TEST_P(HintKindsTest, TheHintIsDrawnOnTheStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HintKindsTest,
-                         ::testing::Values(Kind{"Text", 40, 40000}, Kind{"Drag", 100, 1500}, Kind{"Wipe", 50, 1500},
-                                           Kind{"Tap", 30, 1500}, Kind{"Scan", 30, 1500}, Kind{"Fade", 30, 1500},
-                                           Kind{"Walk", 40, 800}),
+                         ::testing::Values(Kind{"Text", 40, 40000}, Kind{"Drag", 100, 1500},
+                                           Kind{"Wipe", 50, 1500, "WipeHand"}, Kind{"Tap", 30, 1500},
+                                           Kind{"Scan", 30, 1500}, Kind{"Fade", 30, 1500}, Kind{"Walk", 40, 800}),
                          [](const auto& info) { return std::string(info.param.hint); });
 
 }  // namespace
