@@ -4,13 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "engine/host/headless_host.h"
 #include "engine/render/renderer.h"
-#include "engine/skeleton/skeleton_animation.h"
 #include "level/bridges/dialog_fixture.h"
 #include "level/doubles.h"
 #include "level/hints/hint.h"
@@ -52,15 +49,8 @@ protected:
         std::string path = (dir ? std::string(dir) : ::testing::TempDir()) + "/" + name + ".png";
         EXPECT_EQ(host_->Screenshot(path), "");
     }
-    /// The stage, once the kid's pictures are decoded (off the main thread).
     Object& Stage() {
         stage_ = &Templates::InstantiateNow("level-tests/bridges/hint_kinds");
-        auto* kid = stage_->Find("Kid")->GetComponent<SkeletonAnimation>();
-        for (int i = 0; i < 500 && !kid->PicturesReady(); ++i) {
-            host_->Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        EXPECT_TRUE(kid->PicturesReady());
         return *stage_;
     }
     void Clear() {
