@@ -15,6 +15,7 @@
 #include "level/flow/ui_bridges.h"
 #include "level/hints/hint_effects.h"
 #include "level/hints/hint_player.h"
+#include "level/mechanics/register.h"
 
 namespace level_layer {
 namespace {
@@ -177,5 +178,6 @@ void RegisterComponents() {
     RegisterAreasAndConditions();
     RegisterActions();
     RegisterHints();
+    RegisterMechanics();
 }
 }  // namespace level_layer
