@@ -9,8 +9,10 @@
 #include "level/areas/slots.h"
 #include "level/conditions/conditions.h"
 #include "level/flow/control_flow.h"
+#include "level/flow/skeleton_rig.h"
 #include "level/flow/sprite_graphic.h"
 #include "level/flow/timeline.h"
+#include "level/flow/ui_bridges.h"
 #include "level/hints/hint_effects.h"
 #include "level/hints/hint_player.h"
 #include "level/mechanics/register.h"
@@ -36,6 +38,19 @@ void RegisterFlow() {
     engine::ComponentRegistry::Register<WaitCondition>();
     engine::ComponentRegistry::Register<WaitAllCondition>();
     engine::ComponentRegistry::Register<WaitAnyCondition>();
+}
+
+// What the actions see of the renderer's, the UI's, the audio's and the skeleton's components.
+void RegisterBridges() {
+    using namespace VisualFlow;
+    engine::ComponentRegistry::Register<SpriteGraphic>();
+    engine::ComponentRegistry::Register<ImageGraphic>();
+    engine::ComponentRegistry::Register<SkeletonPicture>();
+    engine::ComponentRegistry::Register<LabelText>();
+    engine::ComponentRegistry::Register<ButtonClicks>();
+    engine::ComponentRegistry::Register<SoundSource>();
+    engine::ComponentRegistry::Register<LegacyClips>();
+    engine::ComponentRegistry::Register<SkeletonRig>();
 }
 
 void RegisterAreasAndConditions() {
@@ -73,7 +88,6 @@ void RegisterActions() {
     ComponentRegistry::Register<CountsNumber>();
     ComponentRegistry::Register<MakeChoiceTimeLine>();
     ComponentRegistry::Register<::CountBtn>();
-    ComponentRegistry::Register<SpriteGraphic>();
     // objects and tweens
     ComponentRegistry::Register<CopyPosition>();
     ComponentRegistry::Register<DestroyGameObject>();
@@ -160,6 +174,7 @@ void RegisterHints() {
 
 void RegisterComponents() {
     RegisterFlow();
+    RegisterBridges();
     RegisterAreasAndConditions();
     RegisterActions();
     RegisterHints();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/component.h"
+#include "framework/services/service_locator.h"
 
 namespace level_test {
 
@@ -51,17 +52,17 @@ void TestSkeleton::TestBones::SetSkin(const std::string& name) {
 }
 
 RecordingServices::RecordingServices() {
-    VisualFlow::LevelServices::Set(static_cast<VisualFlow::LevelAudio*>(this));
-    VisualFlow::LevelServices::Set(static_cast<VisualFlow::LevelVibration*>(this));
-    VisualFlow::LevelServices::Set(static_cast<VisualFlow::LevelTexts*>(this));
-    VisualFlow::LevelServices::Set(static_cast<VisualFlow::LevelDialogs*>(this));
+    using Qorv::Services::ServiceLocator;
+    ServiceLocator::Register<AudioService::IAudioService>(this);
+    ServiceLocator::Register<VibrationService::IVibrationService>(this);
+    ServiceLocator::Register<Qorv::Localization::ILocalizationService>(this);
 }
 
 RecordingServices::~RecordingServices() {
-    VisualFlow::LevelServices::Set(static_cast<VisualFlow::LevelAudio*>(nullptr));
-    VisualFlow::LevelServices::Set(static_cast<VisualFlow::LevelVibration*>(nullptr));
-    VisualFlow::LevelServices::Set(static_cast<VisualFlow::LevelTexts*>(nullptr));
-    VisualFlow::LevelServices::Set(static_cast<VisualFlow::LevelDialogs*>(nullptr));
+    using Qorv::Services::ServiceLocator;
+    ServiceLocator::RemoveService<AudioService::IAudioService>();
+    ServiceLocator::RemoveService<VibrationService::IVibrationService>();
+    ServiceLocator::RemoveService<Qorv::Localization::ILocalizationService>();
 }
 
 void RegisterDoubles() {

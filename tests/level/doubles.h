@@ -119,37 +119,51 @@ private:
     mutable std::map<std::string, VisualFlow::Skeletal::Skin> skins_;
 };
 
-/// What the level asked of the services.
-struct RecordingServices final : VisualFlow::LevelAudio,
-                                 VisualFlow::LevelVibration,
-                                 VisualFlow::LevelTexts,
-                                 VisualFlow::LevelDialogs,
-                                 VisualFlow::NotificationDialog {
+/// What the level asked of the services, registered in the ServiceLocator while it lives.
+struct RecordingServices final : AudioService::IAudioService,
+                                 VibrationService::IVibrationService,
+                                 Qorv::Localization::ILocalizationService {
     RecordingServices();
     ~RecordingServices() override;
+    // sounds
+    float SoundVol() const override { return 1; }
+    float MusicVol() const override { return 1; }
     void PlaySound(const std::string& name) override { played.push_back(name); }
     void StopSound(const std::string& name) override { stopped.push_back(name); }
+    void SetSoundVol(float) override {}
+    void SetMusicVol(float) override {}
+    void SetSoundVolByBus(const std::string&, float) override {}
+    float GetCurrentVol(const std::string&) const override { return 1; }
+    // vibration
     void Play(std::int64_t ms) override { vibrations.push_back(ms); }
     void PlayLoopDefault() override { ++taps; }
-    std::string GetLocalizedString(const std::string& id) override {
+    void PlayLoopStrong() override { ++taps; }
+    void PlayLoopWeak() override { ++taps; }
+    void Stop() override {}
+    bool HasVibrator() override { return false; }
+    void SetEnable(bool) override {}
+    // texts
+    Qorv::Localization::SystemLanguage CurrentLanguage() const override {
+        return Qorv::Localization::SystemLanguage::English;
+    }
+    void Register(Qorv::Localization::ILocalizable*) override {}
+    void Unregister(Qorv::Localization::ILocalizable*) override {}
+    void SetLanguage(Qorv::Localization::SystemLanguage) override {}
+    bool SupportLanguage(Qorv::Localization::SystemLanguage) const override { return true; }
+    void ApplyCurrentLanguage() override {}
+    std::string GetLocalizedString(const std::string& id) const override {
         auto it = texts.find(id);
         return it == texts.end() ? "Missing " + id + " English" : it->second;
     }
-    VisualFlow::NotificationDialog* ShowNotificationOnce(int id) override {
-        if (dialogShowing) return nullptr;
-        dialogShowing = true;
-        dialogId = id;
-        return this;
+    std::string GetLocalizedString(const std::string& id, const std::vector<std::string>&) const override {
+        return GetLocalizedString(id);
     }
-    void SetContentText(const std::string& text) override { dialogText = text; }
+    void ClearListeners() override {}
 
     std::vector<std::string> played, stopped;
     std::vector<std::int64_t> vibrations;
     int taps = 0;
     std::map<std::string, std::string> texts;
-    bool dialogShowing = false;
-    int dialogId = 0;
-    std::string dialogText;
 };
 
 void RegisterDoubles();

@@ -1,8 +1,8 @@
 #pragma once
 // What the level actions ask of the things on screen: pictures they tint, hide, swap or re-sort,
 // labels they write, buttons they listen to, sound sources and legacy clips. Each is a small
-// component contract; the renderer's, the UI's and the audio's components answer it (through a
-// thin bridge each, where their own classes differ).
+// component contract; the renderer's, the UI's and the audio's components answer it through a
+// thin bridge each beside them (flow/sprite_graphic.h, flow/ui_bridges.h).
 
 #include <string>
 

@@ -1,35 +1,36 @@
 #include "level/flow/level_services.h"
 
+#include "framework/dialogs/dialogs.h"
+#include "framework/services/service_locator.h"
+
 namespace VisualFlow {
 namespace {
 
-struct Installed {
-    LevelAudio* audio = nullptr;
-    LevelVibration* vibration = nullptr;
-    LevelTexts* texts = nullptr;
-    LevelDialogs* dialogs = nullptr;
-};
-
-Installed& State() {
-    static Installed installed;
-    return installed;
-}
-
 template <class T>
-T& Require(T* service, const char* name) {
+T& Require(const char* name) {
+    T* service = Qorv::Services::ServiceLocator::GetService<T>();
     if (!service) throw MissingService(std::string("no ") + name + " service is registered");
     return *service;
 }
 
 }  // namespace
 
-LevelAudio& LevelServices::Audio() { return Require(State().audio, "audio"); }
-LevelVibration& LevelServices::Vibration() { return Require(State().vibration, "vibration"); }
-LevelTexts& LevelServices::Texts() { return Require(State().texts, "localization"); }
-LevelDialogs& LevelServices::Dialogs() { return Require(State().dialogs, "dialog"); }
-void LevelServices::Set(LevelAudio* audio) { State().audio = audio; }
-void LevelServices::Set(LevelVibration* vibration) { State().vibration = vibration; }
-void LevelServices::Set(LevelTexts* texts) { State().texts = texts; }
-void LevelServices::Set(LevelDialogs* dialogs) { State().dialogs = dialogs; }
+AudioService::IAudioService& LevelServices::Audio() { return Require<AudioService::IAudioService>("audio"); }
+
+VibrationService::IVibrationService& LevelServices::Vibration() {
+    return Require<VibrationService::IVibrationService>("vibration");
+}
+
+Qorv::Localization::ILocalizationService& LevelServices::Texts() {
+    return Require<Qorv::Localization::ILocalizationService>("localization");
+}
+
+Qorv::UI::DialogManager& LevelServices::Dialogs() { return Require<Qorv::UI::DialogManager>("dialog"); }
+
+Qorv::UI::NotificationOkDialog* LevelServices::ShowHintNotification() {
+    Qorv::UI::NotificationOkDialog* dialog = nullptr;
+    if (!Dialogs().TryShowModalDialogOnce(Framework::DialogId::Hint, dialog)) return nullptr;
+    return dialog;
+}
 
 }  // namespace VisualFlow

@@ -1,9 +1,8 @@
 #pragma once
 // The part of a skeletal-animation runtime that the level actions use: animations set by name on
 // tracks, a track's current entry and its completion, user events, skins mixed from attachments,
-// the setup pose, and the time scales. The engine's skeleton module is still being written; its
-// skeleton component answers this contract through a bridge in this layer once it is in, and the
-// tests answer it with a small scripted double.
+// the setup pose, and the time scales. The engine's skeleton component answers it through
+// SkeletonRig (flow/skeleton_rig.h); the tests also answer it with a small scripted double.
 
 #include <string>
 #include <utility>

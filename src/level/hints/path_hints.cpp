@@ -3,6 +3,7 @@
 #include "engine/async/scheduler.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
+#include "framework/dialogs/dialogs.h"
 #include "level/flow/level_services.h"
 
 namespace VisualFlow {
@@ -11,7 +12,7 @@ namespace VisualFlow {
 const engine::PathOptions kWalk{engine::PathType::Linear, 10};
 
 engine::Task<> ShowTextHint::OnExecuting(engine::CancellationToken) {
-    if (NotificationDialog* dialog = LevelServices::Dialogs().ShowNotificationOnce(kHintDialogId))
+    if (Qorv::UI::NotificationOkDialog* dialog = LevelServices::ShowHintNotification())
         dialog->SetContentText(LevelServices::Texts().GetLocalizedString(hintTextId));
     co_return;
 }

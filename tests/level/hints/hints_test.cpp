@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/tweens.h"
+#include "level/bridges/dialog_fixture.h"
 #include "level/doubles.h"
 #include "level/hints/hint_effects.h"
 #include "level/hints/hint_player.h"
@@ -39,6 +40,7 @@ protected:
         (void)once;
     }
     RecordingServices services;
+    HintDialogs dialogs{World()};
 };
 
 TEST_F(HintsTest, TheNextHintIsTheFirstWhoseActionHasNotCompleted) {
@@ -59,11 +61,10 @@ children:
     Find<Probe>(level, "DoneB").Execute({}).Result();
     player.ShowNextHint().Result();
     EXPECT_EQ(player.AvailableHints().size(), 1u);
-    EXPECT_EQ(services.dialogId, VisualFlow::kHintDialogId);
-    EXPECT_EQ(services.dialogText, "Tap the cat twice");
-    services.dialogText.clear();
+    EXPECT_EQ(dialogs.Showing(), 1u);
+    EXPECT_EQ(dialogs.ContentText(), "Tap the cat twice");
     player.ShowNextHint().Result();  // the dialog is still up: no second one
-    EXPECT_EQ(services.dialogText, "");
+    EXPECT_EQ(dialogs.Showing(), 1u);
     Find<Probe>(level, "Open").Execute({}).Result();
     player.ShowNextHint().Result();
     EXPECT_FALSE(player.HasHint());
