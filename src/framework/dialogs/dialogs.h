@@ -128,7 +128,8 @@ private:
     bool isHiding = false;
 };
 
-/// A toast: rises by `upDistance` over `duration` seconds, then hides and goes back to the pool.
+/// A toast: rises by `upDistance` (the panel's local units: reference pixels under a canvas) over
+/// `duration` seconds, then hides and goes back to the pool.
 class AutoHideNotificationDialog final : public BaseModalDialog {
 public:
     static void Describe(engine::Fields<AutoHideNotificationDialog>& f);
