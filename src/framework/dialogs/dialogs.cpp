@@ -3,11 +3,11 @@
 #include "engine/core/broadcaster.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "framework/audio/audio_service.h"
 #include "framework/core/application.h"
 #include "framework/pools/pool_service.h"
 #include "framework/services/service_locator.h"
-#include "framework/ui/ui_bridge.h"
 
 namespace Framework {
 
@@ -31,6 +31,14 @@ Pools::IPoolService& Pool() {
 constexpr const char* kRateMessage = "rate";
 constexpr const char* kRatedKey = "isAppRated";
 
+void SetLabelText(engine::Label* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void SetButtonInteractable(engine::Button* button, bool on) {
+    if (button) button->SetInteractable(on);
+}
+
 }  // namespace
 
 int BaseModalDialog::AdditionalSortOrder = 0;
@@ -43,8 +51,7 @@ void BaseModalDialog::Describe(engine::Fields<BaseModalDialog>& f) {
 
 void BaseModalDialog::Show() {
     ++AdditionalSortOrder;
-    if (auto* canvas = UiBridge::Canvas(GetObject()))
-        UiBridge::SetSortingOrder(canvas, UiBridge::SortingOrder(canvas) + AdditionalSortOrder);
+    if (auto* canvas = GetObject().GetComponent<engine::Canvas>()) canvas->sortingOrder += AdditionalSortOrder;
     auto* audio = Services::ServiceLocator::GetService<AudioService::IAudioService>();
     if (!audio) throw engine::MissingReference("no IAudioService is registered");
     audio->PlaySound(showSound);
@@ -54,6 +61,8 @@ void BaseModalDialog::Hide() {
     --AdditionalSortOrder;
     OnHiding.Invoke(this);
 }
+
+void BaseModalDialog::OnDisable() { engine::Tweens::Kill(*this); }
 
 void BaseModalDialog::Despawn() {
     if (GetObject().IsAlive()) Pool().Despawn(&GetObject());
@@ -71,14 +80,14 @@ void SimpleAnimModalDialog::Describe(engine::Fields<SimpleAnimModalDialog>& f) {
 
 void SimpleAnimModalDialog::Show() {
     BaseModalDialog::Show();
-    engine::Ref<engine::Object> content = contentRoot;
-    engine::Ref<engine::Component> bg = bgCanvasGroup;
-    if (auto* c = content.TryGet()) c->SetLocalScale(engine::Vec3(0));
-    UiBridge::SetAlpha(bg.TryGet(), 0);
-    StartRoutine(Tween(0, 1, fadeDuration, Ease::OutQuad, [bg](float a) { UiBridge::SetAlpha(bg.TryGet(), a); }));
-    StartRoutine(Tween(0, 1, scaleDuration, Ease::OutExpo, [content](float s) {
-        if (auto* c = content.TryGet()) c->SetLocalScale(engine::Vec3(s));
-    }));
+    if (auto* bg = bgCanvasGroup.TryGet()) {
+        bg->SetAlpha(0);
+        engine::Tweens::Fade(*bg, 1, fadeDuration).SetTarget(*this);
+    }
+    if (auto* content = contentRoot.TryGet()) {
+        content->SetLocalScale(engine::Vec3(0));
+        engine::Tweens::Scale(*content, 1, scaleDuration).SetEase(engine::Ease::OutExpo).SetTarget(*this);
+    }
     isHiding = false;
 }
 
@@ -86,23 +95,21 @@ void SimpleAnimModalDialog::Hide() {
     if (isHiding) return;
     BaseModalDialog::Hide();
     isHiding = true;
-    engine::Ref<engine::Object> content = contentRoot;
-    engine::Ref<engine::Component> bg = bgCanvasGroup;
-    if (auto* group = bg.TryGet()) {
-        UiBridge::Set(*group, "interactable", engine::Data(false));
-        UiBridge::Set(*group, "blocksRaycasts", engine::Data(false));
+    engine::Tweens::Kill(*this);  // the hide takes over from a show still under way
+    if (auto* bg = bgCanvasGroup.TryGet()) {
+        bg->SetInteractable(false);
+        bg->SetBlocksRaycasts(false);
+        engine::Tweens::Fade(*bg, 0, fadeDuration).SetTarget(*this);
     }
-    float from = UiBridge::Alpha(bg.TryGet());
-    StartRoutine(Tween(from, 0, fadeDuration, Ease::OutQuad, [bg](float a) { UiBridge::SetAlpha(bg.TryGet(), a); }));
-    engine::Ref<SimpleAnimModalDialog> self(this);
-    StartRoutine(Tween(
-        1, 0, scaleDuration, Ease::OutExpo,
-        [content](float s) {
-            if (auto* c = content.TryGet()) c->SetLocalScale(engine::Vec3(s));
-        },
-        [self] {
-            if (auto* d = self.TryGet()) d->OnHideComplete();
-        }));
+    // The hide ends with the shrink, which is timed also when there is no panel to shrink.
+    engine::Tween shrink;
+    if (auto* content = contentRoot.TryGet()) {
+        content->SetLocalScale(engine::Vec3(1));
+        shrink = engine::Tweens::Scale(*content, 0, scaleDuration).SetEase(engine::Ease::OutExpo);
+    } else {
+        shrink = engine::Tweens::NewSequence(*this).AppendInterval(scaleDuration);
+    }
+    shrink.SetTarget(*this).OnComplete([this] { OnHideComplete(); });
 }
 
 // ---- toast
@@ -116,17 +123,12 @@ void AutoHideNotificationDialog::Describe(engine::Fields<AutoHideNotificationDia
     f.Method("Hide", &AutoHideNotificationDialog::Hide);
 }
 
-void AutoHideNotificationDialog::SetText(const std::string& text) { UiBridge::SetText(textUi.TryGet(), text); }
+void AutoHideNotificationDialog::SetText(const std::string& text) { SetLabelText(textUi.TryGet(), text); }
 
 void AutoHideNotificationDialog::Show() {
     BaseModalDialog::Show();
-    engine::Ref<engine::Object> panel = rectTransform;
-    if (auto* p = panel.TryGet()) {
-        float from = p->LocalPosition().y;
-        StartRoutine(Tween(from, from + upDistance, duration, Ease::OutQuad, [panel](float y) {
-            if (auto* o = panel.TryGet()) o->SetLocalPosition({o->LocalPosition().x, y, o->LocalPosition().z});
-        }));
-    }
+    if (auto* panel = rectTransform.TryGet())
+        engine::Tweens::LocalMoveY(*panel, panel->LocalPosition().y + upDistance, duration).SetTarget(*this);
     Invoke("Hide", duration);
 }
 
@@ -146,9 +148,9 @@ void NotificationOkDialog::Describe(engine::Fields<NotificationOkDialog>& f) {
     f.Method("Hide", &NotificationOkDialog::Hide);
 }
 
-void NotificationOkDialog::SetTitleText(const std::string& text) { UiBridge::SetText(titleText.TryGet(), text); }
-void NotificationOkDialog::SetContentText(const std::string& text) { UiBridge::SetText(contentText.TryGet(), text); }
-void NotificationOkDialog::SetButtonText(const std::string& text) { UiBridge::SetText(buttonText.TryGet(), text); }
+void NotificationOkDialog::SetTitleText(const std::string& text) { SetLabelText(titleText.TryGet(), text); }
+void NotificationOkDialog::SetContentText(const std::string& text) { SetLabelText(contentText.TryGet(), text); }
+void NotificationOkDialog::SetButtonText(const std::string& text) { SetLabelText(buttonText.TryGet(), text); }
 
 void NotificationOkDialog::Hide() {
     SimpleAnimModalDialog::Hide();
@@ -171,9 +173,9 @@ void YesNoDialog::Describe(engine::Fields<YesNoDialog>& f) {
     f.Method("Hide", &YesNoDialog::Hide);
 }
 
-void YesNoDialog::SetContentText(const std::string& text) { UiBridge::SetText(contentText.TryGet(), text); }
-void YesNoDialog::SetYesText(const std::string& text) { UiBridge::SetText(yestText.TryGet(), text); }
-void YesNoDialog::SetNoText(const std::string& text) { UiBridge::SetText(noText.TryGet(), text); }
+void YesNoDialog::SetContentText(const std::string& text) { SetLabelText(contentText.TryGet(), text); }
+void YesNoDialog::SetYesText(const std::string& text) { SetLabelText(yestText.TryGet(), text); }
+void YesNoDialog::SetNoText(const std::string& text) { SetLabelText(noText.TryGet(), text); }
 
 void YesNoDialog::OnClickYes() {
     onClickYesEvent.Invoke();
@@ -204,7 +206,7 @@ void InputDialog::Describe(engine::Fields<InputDialog>& f) {
 }
 
 void InputDialog::OnOk() {
-    if (onOk) onOk(UiBridge::Text(input.TryGet()));
+    if (onOk) onOk(input ? input->text : std::string());
     Hide();
 }
 
@@ -225,17 +227,16 @@ std::string RateDialog::StoreLink() { return "market://details?id=" + framework:
 
 void RateDialog::Show() {
     BaseModalDialog::Show();
-    UiBridge::SetInteractable(submitBut.TryGet(), false);
+    SetButtonInteractable(submitBut.TryGet(), false);
     ratedApp = 0;
     RateApplication(0);
-    UiBridge::SetInteractable(submitBut.TryGet(), false);
-    if (auto* title = tmTittle.TryGet())
-        UiBridge::SetText(title, "How would you rate " + framework::Application::ProductName() + "?");
+    SetButtonInteractable(submitBut.TryGet(), false);
+    SetLabelText(tmTittle.TryGet(), "How would you rate " + framework::Application::ProductName() + "?");
 }
 
 void RateDialog::RateApplication(int stars) {
     ratedApp = stars;
-    UiBridge::SetInteractable(submitBut.TryGet(), stars > 0);
+    SetButtonInteractable(submitBut.TryGet(), stars > 0);
     for (auto& star : starButton)
         if (auto* s = star.TryGet())
             for (auto& child : s->Children()) child->SetActive(false);

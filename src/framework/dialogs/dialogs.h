@@ -15,6 +15,10 @@
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event_list.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "framework/core/type_name.h"
 #include "framework/pools/object_template.h"
 
@@ -95,6 +99,8 @@ public:
 
     virtual void Show();
     virtual void Hide();
+    /// A dialog's animations end when it is disabled (given back to the pool).
+    void OnDisable() override;
 
 protected:
     /// Gives the dialog's object back to the pool.
@@ -106,7 +112,7 @@ protected:
 class SimpleAnimModalDialog : public BaseModalDialog {
 public:
     static void Describe(engine::Fields<SimpleAnimModalDialog>& f);
-    engine::Ref<engine::Component> bgCanvasGroup;
+    engine::Ref<engine::CanvasGroup> bgCanvasGroup;
     engine::Ref<engine::Object> contentRoot;
     float fadeDuration = 0.2f;
     float scaleDuration = 0.3f;
@@ -122,12 +128,13 @@ private:
     bool isHiding = false;
 };
 
-/// A toast: rises by `upDistance` over `duration` seconds, then hides and goes back to the pool.
+/// A toast: rises by `upDistance` (the panel's local units: reference pixels under a canvas) over
+/// `duration` seconds, then hides and goes back to the pool.
 class AutoHideNotificationDialog final : public BaseModalDialog {
 public:
     static void Describe(engine::Fields<AutoHideNotificationDialog>& f);
     engine::Ref<engine::Object> rectTransform;
-    engine::Ref<engine::Component> textUi;
+    engine::Ref<engine::Label> textUi;
     float duration = 1.5f;
     float upDistance = 1;
     void SetText(const std::string& text);
@@ -138,7 +145,8 @@ public:
 class NotificationOkDialog final : public SimpleAnimModalDialog {
 public:
     static void Describe(engine::Fields<NotificationOkDialog>& f);
-    engine::Ref<engine::Component> titleText, contentText, okButton, buttonText;
+    engine::Ref<engine::Label> titleText, contentText, buttonText;
+    engine::Ref<engine::Button> okButton;
     engine::Event<> OnHide;
     void SetTitleText(const std::string& text);
     void SetContentText(const std::string& text);
@@ -154,7 +162,8 @@ protected:
 class YesNoDialog final : public SimpleAnimModalDialog {
 public:
     static void Describe(engine::Fields<YesNoDialog>& f);
-    engine::Ref<engine::Component> contentText, yesButton, noButton, yestText, noText;
+    engine::Ref<engine::Label> contentText, yestText, noText;
+    engine::Ref<engine::Button> yesButton, noButton;
     engine::EventList onClickYesEvent, onClickNoEvent;
     void SetContentText(const std::string& text);
     void SetYesText(const std::string& text);
@@ -174,7 +183,9 @@ protected:
 class InputDialog final : public SimpleAnimModalDialog {
 public:
     static void Describe(engine::Fields<InputDialog>& f);
-    engine::Ref<engine::Component> contentText, input, okButton, closeButton;
+    engine::Ref<engine::Label> contentText;
+    engine::Ref<engine::InputField> input;
+    engine::Ref<engine::Button> okButton, closeButton;
     std::function<void(const std::string&)> onOk;
     void OnOk();
 };
@@ -185,7 +196,8 @@ class RateDialog final : public BaseModalDialog {
 public:
     static void Describe(engine::Fields<RateDialog>& f);
     std::vector<engine::Ref<engine::Object>> starButton;
-    engine::Ref<engine::Component> submitBut, laterBut, tmTittle;
+    engine::Ref<engine::Button> submitBut, laterBut;
+    engine::Ref<engine::Label> tmTittle;
     int ratedApp = 0;
     engine::Event<int> OnRated;
 

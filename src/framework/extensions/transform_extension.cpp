@@ -13,7 +13,6 @@
 #include "engine/scene/world.h"
 #include "framework/pools/pool_service.h"
 #include "framework/services/service_locator.h"
-#include "framework/ui/ui_bridge.h"
 
 bool GameObjectExtension::CompareLayer(const engine::Object& object, std::string_view layerName) {
     int layer = engine::Layers::NameToLayer(layerName);
@@ -149,14 +148,14 @@ engine::Vec2 Vector3Extension::Round(engine::Vec2 v, int decimals, Midpoint rule
     return {RoundOne(v.x, decimals, rule), RoundOne(v.y, decimals, rule)};
 }
 
-engine::Component* Qorv::TransformExtensions::rectTransform(const engine::Object& object) {
-    return Qorv::UI::UiBridge::Find(object, "RectTransform");
+engine::RectTransform* Qorv::TransformExtensions::rectTransform(const engine::Object& object) {
+    return object.GetComponent<engine::RectTransform>();
 }
 
-void Qorv::TransformExtensions::StretchFull(engine::Component& rect) {
-    Qorv::UI::UiBridge::Set(rect, "anchorMin", engine::Data(engine::Data::List{0.0, 0.0}));
-    Qorv::UI::UiBridge::Set(rect, "anchorMax", engine::Data(engine::Data::List{1.0, 1.0}));
-    Qorv::UI::UiBridge::Set(rect, "anchoredPosition", engine::Data(engine::Data::List{0.0, 0.0}));
+void Qorv::TransformExtensions::StretchFull(engine::RectTransform& rect) {
+    rect.anchorMin = engine::Vec2(0, 0);
+    rect.anchorMax = engine::Vec2(1, 1);
+    rect.anchoredPosition = engine::Vec2(0, 0);
 }
 
 engine::Rect TransformExtension::CombineBounds(const engine::Object& object) {

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
 
 struct GameObjectExtension {
     /// Whether the object's layer is the layer of that name (a name that is no layer matches nothing).
@@ -60,10 +61,10 @@ struct TransformExtensions {
     static void SetParentUI(engine::Object& object, engine::Object* parent) {
         ::TransformExtension::SetParentUI(object, parent);
     }
-    /// The object's rectangle transform (its "RectTransform" component), or null.
-    static engine::Component* rectTransform(const engine::Object& object);
+    /// The object's rectangle transform, or null.
+    static engine::RectTransform* rectTransform(const engine::Object& object);
     /// Anchors from (0, 0) to (1, 1) and the anchored position at 0; the size offset stays.
-    static void StretchFull(engine::Component& rectTransform);
+    static void StretchFull(engine::RectTransform& rectTransform);
 };
 }  // namespace Qorv
 

@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "engine/scene/object.h"
-#include "framework/ui/ui_bridge.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
 
 namespace Qorv::SceneManagement {
 
@@ -16,15 +17,13 @@ void FadeTransition::Describe(engine::Fields<FadeTransition>& f) {
 }
 
 void FadeTransition::Awake() {
-    // The first image on the object or below it.
-    for (const char* kind : {"Image", "Picture", "Graphic"}) {
-        auto found = UI::UiBridge::FindBelow(GetObject(), kind);
-        if (!found.empty()) {
-            _image = engine::Ref<engine::Component>(found.front());
-            return;
-        }
-    }
+    // The first image on the object or below it, else any graphic there.
+    engine::Graphic* image = GetObject().GetComponentInChildren<engine::Image>(true);
+    if (!image) image = GetObject().GetComponentInChildren<engine::Graphic>(true);
+    _image = engine::Ref<engine::Graphic>(image);
 }
+
+void FadeTransition::OnDisable() { engine::Tweens::Kill(*this); }
 
 void FadeTransition::StartTransition() {
     BaseSceneTransition::StartTransition();
@@ -40,21 +39,21 @@ void FadeTransition::StartTransition() {
             throw std::out_of_range("the fade mode is neither FadeIn nor FadeOut");
     }
     const float difference = std::abs(end - start);
-    engine::Ref<engine::Component> image = _image;
-    UI::UiBridge::SetAlpha(image.TryGet(), start);
-    engine::Ref<FadeTransition> self(this);
-    StartRoutine(UI::Tween(
-        start, end, _duration, UI::Ease::OutQuad,
-        [image, self, start, difference](float a) {
-            UI::UiBridge::SetAlpha(image.TryGet(), a);
-            if (auto* t = self.TryGet()) t->SetProgress(std::abs(a - start) / difference);
+    engine::Ref<engine::Graphic> image = _image;
+    if (auto* g = image.TryGet()) g->SetAlpha(start);
+    // A value tween of the transition itself, so that it reports progress and ends with or
+    // without an image to fade.
+    engine::Tweens::To(
+        *this, [start] { return start; },
+        [this, image, start, difference](float a) {
+            if (auto* g = image.TryGet()) g->SetAlpha(a);
+            SetProgress(std::abs(a - start) / difference);
         },
-        [self] {
-            if (auto* t = self.TryGet()) {
-                t->SetIsDone(true);
-                t->SetProgress(1);
-            }
-        }));
+        end, _duration)
+        .OnComplete([this] {
+            SetIsDone(true);
+            SetProgress(1);
+        });
 }
 
 }  // namespace Qorv::SceneManagement
@@ -69,23 +68,26 @@ void FadeImageLoadingScene::Describe(engine::Fields<FadeImageLoadingScene>& f) {
 }
 
 void FadeImageLoadingScene::StartLoading(Qorv::SceneManagement::BaseContext&) {
-    engine::Ref<engine::Component> bg = bgImage;
-    Qorv::UI::UiBridge::SetAlpha(bg.TryGet(), 0);
-    StartRoutine(Qorv::UI::Tween(0, 1, exitSceneFadeDuration, Qorv::UI::Ease::OutQuad,
-                                 [bg](float a) { Qorv::UI::UiBridge::SetAlpha(bg.TryGet(), a); }));
+    if (auto* bg = bgImage.TryGet()) {
+        bg->SetAlpha(0);
+        engine::Tweens::Fade(*bg, 1, exitSceneFadeDuration).SetTarget(*this);
+    }
 }
 
 void FadeImageLoadingScene::EndLoading() {
     StopAllRoutines();
-    engine::Ref<engine::Component> bg = bgImage;
-    Qorv::UI::UiBridge::SetAlpha(bg.TryGet(), 1);
-    engine::Ref<FadeImageLoadingScene> self(this);
-    StartRoutine(Qorv::UI::Tween(
-        1, 0, enterSceneFadeDuration, Qorv::UI::Ease::OutQuad,
-        [bg](float a) { Qorv::UI::UiBridge::SetAlpha(bg.TryGet(), a); },
-        [self] {
-            if (auto* s = self.TryGet()) s->Despawn();
-        }));
+    engine::Tweens::Kill(*this);
+    // Without an image the screen still goes once the fade would have ended.
+    engine::Tween uncover;
+    if (auto* bg = bgImage.TryGet()) {
+        bg->SetAlpha(1);
+        uncover = engine::Tweens::Fade(*bg, 0, enterSceneFadeDuration);
+    } else {
+        uncover = engine::Tweens::NewSequence(*this).AppendInterval(enterSceneFadeDuration);
+    }
+    uncover.SetTarget(*this).OnComplete([this] { Despawn(); });
 }
+
+void FadeImageLoadingScene::OnDisable() { engine::Tweens::Kill(*this); }
 
 }  // namespace Lumora

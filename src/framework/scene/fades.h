@@ -1,8 +1,10 @@
 #pragma once
-// The fading loading screen and transition. Both fade a UI element's alpha with the framework's
-// small tweens and give their object back to the pool when done.
+// The fading loading screen and transition. Both fade a UI graphic's alpha with the engine's
+// tweens (which belong to the component, so they stop when it is disabled) and give their object
+// back to the pool when done.
 
 #include "engine/scene/component.h"
+#include "engine/ui/graphic.h"
 #include "framework/scene/loading_scene.h"
 #include "framework/scene/scene_transition.h"
 
@@ -22,12 +24,13 @@ public:
     /// A mode other than FadeIn and FadeOut is std::out_of_range.
     void StartTransition() override;
     void DespawnSelf() { Despawn(); }
+    void OnDisable() override;
 
 protected:
     void EndTransition() override { Invoke("DespawnSelf", 0.5f); }
 
 private:
-    engine::Ref<engine::Component> _image;
+    engine::Ref<engine::Graphic> _image;
 };
 
 }  // namespace Qorv::SceneManagement
@@ -45,13 +48,14 @@ namespace Lumora {
 class FadeImageLoadingScene final : public Qorv::SceneManagement::BaseLoadingScene {
 public:
     static void Describe(engine::Fields<FadeImageLoadingScene>& f);
-    engine::Ref<engine::Component> bgImage;
+    engine::Ref<engine::Graphic> bgImage;
     float exitSceneFadeDuration = 0.3f;
     float enterSceneFadeDuration = 0.3f;
 
     void StartLoading(Qorv::SceneManagement::BaseContext& context) override;
     void LoadingProgress(float) override {}
     void EndLoading() override;
+    void OnDisable() override;
 };
 
 }  // namespace Lumora

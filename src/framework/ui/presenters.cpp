@@ -4,7 +4,6 @@
 #include "framework/scene/scene_controller.h"
 #include "framework/services/service_locator.h"
 #include "framework/ui/scene_presenter.h"
-#include "framework/ui/ui_bridge.h"
 #include "framework/ui/view_presenter.h"
 
 namespace Qorv::UI {
@@ -144,7 +143,7 @@ void BaseScenePresenter::Initialize(SceneManagement::BaseSceneController& contro
     controller_ = &controller;
     transform_ = engine::Ref<engine::Object>(GetObject());
     lookup_.clear();
-    canvas_ = engine::Ref<engine::Component>(UiBridge::Canvas(GetObject()));
+    canvas_ = engine::Ref<engine::Canvas>(GetObject().GetComponent<engine::Canvas>());
 }
 
 template <class F>
@@ -216,12 +215,12 @@ engine::Object* BaseScenePresenter::AddViewDynamic(const Pools::ObjectTemplate& 
     view->SetLocalScale(engine::Vec3(1));
     view->SetLocalPosition(engine::Vec3(0));
     view->SetSiblingIndex(0);  // drawn behind the screens already there
-    if (auto* rect = UiBridge::Find(*view, "RectTransform")) {
-        UiBridge::Set(*rect, "anchorMin", engine::Data(engine::Data::List{0.0, 0.0}));
-        UiBridge::Set(*rect, "anchorMax", engine::Data(engine::Data::List{1.0, 1.0}));
-        UiBridge::Set(*rect, "pivot", engine::Data(engine::Data::List{0.5, 0.5}));
-        UiBridge::Set(*rect, "anchoredPosition", engine::Data(engine::Data::List{0.0, 0.0}));
-        UiBridge::Set(*rect, "sizeDelta", engine::Data(engine::Data::List{0.0, 0.0}));
+    if (auto* rect = view->GetComponent<engine::RectTransform>()) {
+        rect->anchorMin = engine::Vec2(0, 0);
+        rect->anchorMax = engine::Vec2(1, 1);
+        rect->pivot = engine::Vec2(0.5f, 0.5f);
+        rect->anchoredPosition = engine::Vec2(0, 0);
+        rect->sizeDelta = engine::Vec2(0, 0);
     }
     return view;
 }

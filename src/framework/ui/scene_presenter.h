@@ -15,6 +15,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/type_name.h"
 #include "framework/pools/object_template.h"
 #include "framework/ui/view_presenter.h"
@@ -61,7 +62,7 @@ public:
     /// Spawns a view template from the pool, first under this presenter's object, stretched over it.
     engine::Object* AddViewDynamic(const Pools::ObjectTemplate& viewTemplate);
 
-    engine::Component* Canvas() const { return canvas_.TryGet(); }
+    engine::Canvas* Canvas() const { return canvas_.TryGet(); }
     engine::Object* Transform() const { return transform_.TryGet(); }
     SceneManagement::BaseSceneController* SceneController() const { return controller_; }
     std::size_t PresenterCount() const { return presenters.size(); }
@@ -72,7 +73,7 @@ private:
 
     std::vector<std::shared_ptr<BaseViewPresenter>> presenters;
     std::map<std::type_index, std::map<std::string, std::shared_ptr<BaseViewPresenter>>> lookup_;
-    engine::Ref<engine::Component> canvas_;
+    engine::Ref<engine::Canvas> canvas_;
     engine::Ref<engine::Object> transform_;
     SceneManagement::BaseSceneController* controller_ = nullptr;
     std::uint64_t version_ = 0;

@@ -9,6 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/canvas.h"
 
 namespace Qorv::UI {
 
@@ -31,9 +32,9 @@ public:
     /// The canvas's enabled flag.
     bool IsShowing() const;
     void SetIsShowing(bool showing);
-    engine::Component* Canvas() const { return canvas_.TryGet(); }
+    engine::Canvas* Canvas() const { return canvas_.TryGet(); }
     /// The canvas group on the view's object, added when it has none.
-    engine::Component* CanvasGroup();
+    engine::CanvasGroup* CanvasGroup();
     BaseViewPresenter* ViewPresenter() const { return presenter_; }
     void SetViewPresenter(BaseViewPresenter* presenter) { presenter_ = presenter; }
 
@@ -42,9 +43,9 @@ public:
     void OnDestroy() override { Dispose(); }
 
 private:
-    engine::Ref<engine::Component> canvas_;
-    std::vector<engine::Ref<engine::Component>> raycasters_;
-    engine::Ref<engine::Component> group_;
+    engine::Ref<engine::Canvas> canvas_;
+    std::vector<engine::Ref<engine::GraphicRaycaster>> raycasters_;
+    engine::Ref<engine::CanvasGroup> group_;
     BaseViewPresenter* presenter_ = nullptr;
     bool initialized_ = false;
 };

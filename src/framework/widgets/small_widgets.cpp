@@ -4,13 +4,23 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "framework/widgets/aspect_ratio.h"
 
-using Qorv::UI::Ease;
-using Qorv::UI::Tween;
-using Qorv::UI::UiBridge;
+using engine::Ease;
+using engine::Tweens;
+
+namespace {
+
+/// Waits in a routine until the tween has ended, either way.
+engine::RoutineYield Finished(engine::Tween tween) {
+    return engine::wait::While([tween] { return tween.IsActive(); });
+}
+
+}  // namespace
 
 // ---- pulse
 
@@ -38,19 +48,20 @@ void TweenScaleY::DoScale() {
 
 void TweenScaleY::StopScaling() {
     StopAllRoutines();
+    Tweens::Kill(*this);
     GetObject().SetLocalScale(engine::Vec3(1));
 }
 
+void TweenScaleY::OnDisable() {
+    StopAllRoutines();
+    Tweens::Kill(*this);
+}
+
 engine::Routine TweenScaleY::Pulse() {
-    engine::Ref<engine::Object> self = ObjectRef();
-    auto setY = [self](float y) {
-        if (auto* o = self.TryGet()) o->SetLocalScale({o->LocalScale().x, y, o->LocalScale().z});
-    };
     if (delay > 0) co_yield engine::wait::Seconds(delay);
     for (;;) {
-        float from = GetObject().LocalScale().y;
-        co_yield engine::wait::Run(Tween(from, endValue, durationStart, easeStart, setY));
-        co_yield engine::wait::Run(Tween(endValue, startValue, durationEnd, easeEnd, setY));
+        co_yield Finished(Tweens::ScaleY(GetObject(), endValue, durationStart).SetEase(easeStart).SetTarget(*this));
+        co_yield Finished(Tweens::ScaleY(GetObject(), startValue, durationEnd).SetEase(easeEnd).SetTarget(*this));
         if (delay > 0) co_yield engine::wait::Seconds(delay);
     }
 }
@@ -75,36 +86,38 @@ void CoinFlyUp::Start() {
         }
 }
 
+void CoinFlyUp::OnDisable() { Tweens::Kill(*this); }
+
 void CoinFlyUp::CountCoins() {
     auto* pile = pileOfCoins.TryGet();
     if (!pile) return;
     pile->SetActive(true);
-    for (std::size_t k = 0; k < pile->ChildCount(); ++k)
-        StartRoutine(Fly(engine::Ref<engine::Object>(pile->Child(k)), 0.1f * static_cast<float>(k)));
+    for (std::size_t k = 0; k < pile->ChildCount(); ++k) Fly(*pile->Child(k), 0.1f * static_cast<float>(k));
 }
 
-engine::Routine CoinFlyUp::Fly(engine::Ref<engine::Object> coin, float delay) {
+void CoinFlyUp::Fly(engine::Object& coin, float delay) {
     // Positions are the coin's local position in units (400, 840 reference pixels).
-    const engine::Vec3 target{4.0f, 8.4f, 0};
-    if (delay > 0) co_yield engine::wait::Seconds(delay);
-    co_yield engine::wait::Run(Tween(0, 1, 0.3f, Ease::OutBack, [coin](float s) {
-        if (auto* c = coin.TryGet()) c->SetLocalScale(engine::Vec3(s));
-    }));
-    co_yield engine::wait::Seconds(0.2f);
-    auto* c = coin.TryGet();
-    if (!c) co_return;
-    engine::Vec3 from = c->LocalPosition();
-    engine::Quat turn = c->LocalRotation();
-    co_yield engine::wait::Run(Tween(0, 1, 0.8f, Ease::InBack, [coin, from, target, turn](float t) {
-        if (auto* o = coin.TryGet()) {
-            o->SetLocalPosition(from + (target - from) * t);
-            o->SetLocalRotation(glm::slerp(turn, engine::Quat(1, 0, 0, 0), std::min(1.0f, t * 1.6f)));
-        }
-    }));
-    co_yield engine::wait::Seconds(0.2f);
-    co_yield engine::wait::Run(Tween(1, 0, 0.3f, Ease::OutBack, [coin](float s) {
-        if (auto* o = coin.TryGet()) o->SetLocalScale(engine::Vec3(s));
-    }));
+    const engine::Vec3 target{4.0f, 8.4f, 0}, from = coin.LocalPosition();
+    const engine::Quat turn = coin.LocalRotation();
+    engine::Object* c = &coin;  // the tweens die with the coin, so they never see it gone
+    auto fly = Tweens::To(
+                   coin, [] { return 0.0f; },
+                   [c, from, target, turn](float t) {
+                       c->SetLocalPosition(from + (target - from) * t);
+                       c->SetLocalRotation(glm::slerp(turn, engine::Quat(1, 0, 0, 0), std::min(1.0f, t * 1.6f)));
+                   },
+                   1, 0.8f)
+                   .SetEase(Ease::InBack);
+    auto grow = Tweens::Scale(coin, 1, 0.3f).From(engine::Vec3(0)).SetEase(Ease::OutBack);
+    auto shrink = Tweens::Scale(coin, 0, 0.3f).From(engine::Vec3(1)).SetEase(Ease::OutBack);
+    Tweens::NewSequence(coin)
+        .AppendInterval(delay)
+        .Append(grow)
+        .AppendInterval(0.2f)
+        .Append(fly)
+        .AppendInterval(0.2f)
+        .Append(shrink)
+        .SetTarget(*this);
 }
 
 // ---- tap ripple
@@ -117,26 +130,24 @@ void TapScreenEffect::Describe(engine::Fields<TapScreenEffect>& f) {
     f.Optional("ease", &TapScreenEffect::ease);
 }
 
+void TapScreenEffect::OnDisable() { Tweens::Kill(*this); }
+
 void TapScreenEffect::TapHandler(engine::Vec2 screenPosition) {
     if (!spriteTemplate) return;
     engine::Vec3 world{0};
     if (auto* camera = engine::Camera::Main()) world = camera->ScreenToWorld(screenPosition);
     world.z = 0;
     engine::Object& copy = spriteTemplate.Instantiate(&GetObject(), world);
-    StartRoutine(Ripple(engine::Ref<engine::Object>(copy)));
-}
-
-engine::Routine TapScreenEffect::Ripple(engine::Ref<engine::Object> copy) {
-    auto* c = copy.TryGet();
-    if (!c) co_return;
-    engine::Vec3 start = c->LocalScale();
-    co_yield engine::wait::Run(Tween(0, 1, scaleDuration, ease, [copy, start, this](float t) {
-        if (auto* o = copy.TryGet()) o->SetLocalScale(start + (engine::Vec3(scaleEndValue) - start) * t);
-    }));
-    engine::Ref<engine::Component> sprite(copy.TryGet() ? UiBridge::Find(*copy.TryGet(), "SpriteRenderer") : nullptr);
-    co_yield engine::wait::Run(
-        Tween(1, 0, fadeDuration, Ease::Linear, [sprite](float a) { UiBridge::SetAlpha(sprite.TryGet(), a); }));
-    if (auto* o = copy.TryGet()) o->GetWorld().Destroy(o);
+    // It grows, then fades (or just waits that long without a sprite), then goes.
+    auto ripple = Tweens::NewSequence(copy);
+    ripple.Append(Tweens::Scale(copy, scaleEndValue, scaleDuration).SetEase(ease));
+    if (auto* sprite = copy.GetComponent<engine::SpriteRenderer>())
+        ripple.Append(
+            Tweens::Fade(*sprite, &engine::SpriteRenderer::color, 0, fadeDuration).From(1.0f).SetEase(Ease::Linear));
+    else
+        ripple.AppendInterval(fadeDuration);
+    engine::Object* c = &copy;
+    ripple.SetTarget(*this).OnComplete([c] { c->GetWorld().Destroy(c); });
 }
 
 // ---- slider sprites
@@ -154,8 +165,8 @@ void SliderSpriteChange::Describe(engine::Fields<SliderSpriteChange>& f) {
 
 void SliderSpriteChange::OnValueChanged(float value) {
     bool on = value != 0;
-    if (auto* g = graphicImage.TryGet()) UiBridge::Set(*g, "sprite", engine::Data((on ? onSprite : offSprite).address));
-    if (auto* i = iconImage.TryGet()) UiBridge::Set(*i, "sprite", engine::Data((on ? onIcon : offIcon).address));
+    if (auto* g = graphicImage.TryGet()) g->SetSprite((on ? onSprite : offSprite).address);
+    if (auto* i = iconImage.TryGet()) i->SetSprite((on ? onIcon : offIcon).address);
 }
 
 // ---- settings menu
@@ -186,6 +197,8 @@ void SettingsMenu::Start() {
     ResetPositions();
 }
 
+void SettingsMenu::OnDisable() { Tweens::Kill(*this); }
+
 void SettingsMenu::ResetPositions() {
     for (auto& item : menuItems)
         if (auto* i = item.TryGet()) i->SetLocalPosition(mainButtonPosition);
@@ -194,26 +207,25 @@ void SettingsMenu::ResetPositions() {
 void SettingsMenu::ToggleMenu() {
     isExpanded = !isExpanded;
     OnToggleMenu.Invoke(isExpanded);
+    Tweens::Kill(*this);  // a toggle takes over from the one before
     for (std::size_t i = 0; i < menuItems.size(); ++i) {
-        engine::Ref<engine::Object> item = menuItems[i];
-        auto* it = item.TryGet();
-        if (!it) continue;
-        engine::Vec3 from = it->LocalPosition();
+        auto* item = menuItems[i].TryGet();
+        if (!item) continue;
         engine::Vec3 to =
             isExpanded ? mainButtonPosition + engine::Vec3(spacing * static_cast<float>(i + 1), 0) : mainButtonPosition;
-        StartRoutine(Tween(0, 1, isExpanded ? expandDuration : collapseDuration, isExpanded ? expandEase : collapseEase,
-                           [item, from, to](float t) {
-                               if (auto* o = item.TryGet()) o->SetLocalPosition(from + (to - from) * t);
-                           }));
-        engine::Ref<engine::Component> image(UiBridge::Find(*it, "Image"));
-        float a0 = isExpanded ? 0.0f : 1.0f, a1 = isExpanded ? 1.0f : 0.0f;
-        StartRoutine(Tween(a0, a1, isExpanded ? expandFadeDuration : collapseFadeDuration, Ease::OutQuad,
-                           [image](float a) { UiBridge::SetAlpha(image.TryGet(), a); }));
+        Tweens::LocalMove(*item, to, isExpanded ? expandDuration : collapseDuration)
+            .SetEase(isExpanded ? expandEase : collapseEase)
+            .SetTarget(*this);
+        if (auto* image = item->GetComponent<engine::Image>()) {
+            image->SetAlpha(isExpanded ? 0.0f : 1.0f);
+            Tweens::Fade(*image, isExpanded ? 1.0f : 0.0f, isExpanded ? expandFadeDuration : collapseFadeDuration)
+                .SetTarget(*this);
+        }
     }
-    engine::Ref<engine::Object> button = mainButton;
-    StartRoutine(Tween(0, 180, rotationDuration, rotationEase, [button](float degrees) {
-        if (auto* b = button.TryGet()) b->SetLocalEulerAngles({0, 0, degrees});
-    }));
+    if (auto* button = mainButton.TryGet()) {
+        button->SetLocalEulerAngles({0, 0, 0});
+        Tweens::LocalRotateZ(*button, 180, rotationDuration).SetEase(rotationEase).SetTarget(*this);
+    }
 }
 
 void SettingsMenu::OnItemClick(int index) {
@@ -226,7 +238,7 @@ void SettingsMenuItem::Describe(engine::Fields<SettingsMenuItem>& f) {
 }
 
 void SettingsMenuItem::Awake() {
-    img = engine::Ref<engine::Component>(UiBridge::Find(GetObject(), "Image"));
+    img = engine::Ref<engine::Image>(GetObject().GetComponent<engine::Image>());
     if (auto* parent = GetObject().Parent())
         settingsMenu = engine::Ref<SettingsMenu>(parent->GetComponent<SettingsMenu>());
     index = GetObject().SiblingIndex() - 1;
@@ -256,9 +268,8 @@ engine::Vec2 Game::CanvasAutoRatio::ReferenceFor(float width, float height) {
 }
 
 void Game::CanvasAutoRatio::Awake() {
-    auto* canvas = UiBridge::Canvas(GetObject());
+    auto* canvas = GetObject().GetComponent<engine::Canvas>();
     if (!canvas) throw engine::MissingReference("CanvasAutoRatio needs a canvas on its object");
     engine::Vec2 screen = AspectRatio::ScreenSize();
-    engine::Vec2 reference = ReferenceFor(screen.x, screen.y);
-    UiBridge::Set(*canvas, "referenceResolution", engine::Data(engine::Data::List{reference.x, reference.y}));
+    canvas->referenceResolution = ReferenceFor(screen.x, screen.y);
 }

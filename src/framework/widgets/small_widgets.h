@@ -2,35 +2,30 @@
 // Small widgets that animate by themselves or from their controls (wired in their templates):
 // a pulsing height, a coin burst, a tap ripple, a slider that swaps its sprites, a pop-out
 // settings menu, a bar of mechanic icons, and the canvas's reference resolution by ratio.
+// The widgets' tweens belong to them: they stop when the widget is disabled.
 
 #include <string>
 #include <vector>
 
+#include "engine/async/routine.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "framework/pools/object_template.h"
-#include "framework/ui/ui_bridge.h"
-
-template <>
-struct engine::EnumNames<Qorv::UI::Ease> {
-    using E = Qorv::UI::Ease;
-    static constexpr std::pair<const char*, E> entries[] = {{"Linear", E::Linear},
-                                                            {"OutQuad", E::OutQuad},
-                                                            {"OutExpo", E::OutExpo},
-                                                            {"OutBack", E::OutBack},
-                                                            {"InBack", E::InBack}};
-};
 
 /// Pulses its local height between startValue and endValue for ever.
 class TweenScaleY final : public engine::Component {
 public:
     float durationStart = 0.5f, durationEnd = 0.5f, delay = 0, startValue = 1, endValue = 1.1f;
-    Qorv::UI::Ease easeStart = Qorv::UI::Ease::OutQuad, easeEnd = Qorv::UI::Ease::OutQuad;
+    engine::Ease easeStart = engine::Ease::OutQuad, easeEnd = engine::Ease::OutQuad;
     bool autoStart = true;
     static void Describe(engine::Fields<TweenScaleY>& f);
     void Start() override;
-    void OnDisable() override { StopAllRoutines(); }
+    void OnDisable() override;
     void DoScale();
     void StopScaling();
 
@@ -49,13 +44,14 @@ class CoinFlyUp final : public engine::Component {
 public:
     engine::Ref<engine::Object> pileOfCoins;
     int coinsAmount = 0;
-    engine::Ref<engine::Component> flyUpBtn;
+    engine::Ref<engine::Button> flyUpBtn;
     static void Describe(engine::Fields<CoinFlyUp>& f);
     void Start() override;
+    void OnDisable() override;
     void CountCoins();
 
 private:
-    engine::Routine Fly(engine::Ref<engine::Object> coin, float delay);
+    void Fly(engine::Object& coin, float delay);
     std::vector<engine::Vec3> initialPos;
     std::vector<engine::Quat> initialRotation;
 };
@@ -65,19 +61,18 @@ class TapScreenEffect final : public engine::Component {
 public:
     Qorv::Pools::ObjectTemplate spriteTemplate;
     float scaleEndValue = 1.5f, scaleDuration = 0.25f, fadeDuration = 0.25f;
-    Qorv::UI::Ease ease = Qorv::UI::Ease::OutQuad;
+    engine::Ease ease = engine::Ease::OutQuad;
     static void Describe(engine::Fields<TapScreenEffect>& f);
     /// A tap at a screen point (pixels, y up).
     void TapHandler(engine::Vec2 screenPosition);
-
-private:
-    engine::Routine Ripple(engine::Ref<engine::Object> copy);
+    void OnDisable() override;
 };
 
 /// Shows the on sprites for any value but 0, the off sprites for 0.
 class SliderSpriteChange final : public engine::Component {
 public:
-    engine::Ref<engine::Component> slider, graphicImage, iconImage;
+    engine::Ref<engine::Slider> slider;
+    engine::Ref<engine::Image> graphicImage, iconImage;
     engine::AssetPath onSprite, offSprite, onIcon, offIcon;
     static void Describe(engine::Fields<SliderSpriteChange>& f);
     void OnValueChanged(float value);
@@ -91,11 +86,12 @@ public:
     engine::Vec2 spacing{0, -1.2f};
     float rotationDuration = 0.3f, expandDuration = 0.3f, collapseDuration = 0.3f, expandFadeDuration = 0.2f,
           collapseFadeDuration = 0.2f;
-    Qorv::UI::Ease rotationEase = Qorv::UI::Ease::OutQuad, expandEase = Qorv::UI::Ease::OutBack,
-                   collapseEase = Qorv::UI::Ease::InBack;
+    engine::Ease rotationEase = engine::Ease::OutQuad, expandEase = engine::Ease::OutBack,
+                 collapseEase = engine::Ease::InBack;
     engine::Event<bool> OnToggleMenu;
     static void Describe(engine::Fields<SettingsMenu>& f);
     void Start() override;
+    void OnDisable() override;
     void ToggleMenu();
     void OnItemClick(int index);
     bool IsExpanded() const { return isExpanded; }
@@ -114,7 +110,7 @@ public:
     static void Describe(engine::Fields<SettingsMenuItem>& f);
     void Awake() override;
     void OnItemClick();
-    engine::Ref<engine::Component> img;
+    engine::Ref<engine::Image> img;
 
 private:
     engine::Ref<SettingsMenu> settingsMenu;

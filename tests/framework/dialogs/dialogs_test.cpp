@@ -5,7 +5,7 @@
 #include "engine/core/broadcaster.h"
 #include "framework/core/application.h"
 #include "framework/register_components.h"
-#include "framework/ui/fake_ui.h"
+#include "framework/ui/fake_services.h"
 #include "support/content_dir.h"
 #include "support/engine_fixture.h"
 
@@ -82,14 +82,14 @@ protected:
         framework::Application::LinkOpener() = [](const std::string&) { return false; };
     }
     static void Click(engine::Component& dialog, const std::string& button) {
-        dialog.GetObject().FindDeep(button)->GetComponent<fake_ui::Button>()->Click();
+        dialog.GetObject().FindDeep(button)->GetComponent<engine::Button>()->Click();
     }
     static int Order(engine::Component& dialog) {
-        return dialog.GetObject().GetComponent<fake_ui::Canvas>()->sortingOrder;
+        return dialog.GetObject().GetComponent<engine::Canvas>()->sortingOrder;
     }
 
     testing_support::ContentDir content_;
-    fake_ui::Services services;
+    fake_services::Services services;
     DialogManager* manager = nullptr;
     std::vector<std::string> links;
     std::map<std::string, int> stored;
@@ -137,7 +137,7 @@ TEST_F(DialogTest, YesNoCallbacksRunAtMostOnceAndTheCopyGoesAfterItsAnimation) {
     YesNoDialog* dialog = nullptr;
     ASSERT_TRUE(manager->TryShowModalDialog(DialogId::GenericYesNo, dialog));
     dialog->SetContentText("Leave?");
-    EXPECT_EQ(dialog->GetObject().FindDeep("Text")->GetComponent<fake_ui::Label>()->text, "Leave?");
+    EXPECT_EQ(dialog->GetObject().FindDeep("Text")->GetComponent<engine::Label>()->text, "Leave?");
     int yes = 0, no = 0;
     dialog->SetYesCallback([&] { ++yes; });
     dialog->SetNoCallback([&] { ++no; });
@@ -147,7 +147,7 @@ TEST_F(DialogTest, YesNoCallbacksRunAtMostOnceAndTheCopyGoesAfterItsAnimation) {
     Click(*dialog, "No");
     EXPECT_EQ(yes, 1);
     EXPECT_EQ(no, 0);
-    EXPECT_FALSE(dialog->GetObject().Find("Bg")->GetComponent<fake_ui::CanvasGroup>()->blocksRaycasts);
+    EXPECT_FALSE(dialog->GetObject().Find("Bg")->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
     Step(30);
     EXPECT_FALSE(ref);
     EXPECT_EQ(BaseModalDialog::AdditionalSortOrder, 0);
@@ -175,9 +175,9 @@ TEST_F(DialogTest, RatingFillsStarsAndOnlyFiveStarsOpenTheStore) {
         links.clear();
         stored.clear();
         ASSERT_TRUE(manager->TryShowModalDialogOnce(DialogId::Rate, rate));
-        EXPECT_EQ(rate->GetObject().Find("Title")->GetComponent<fake_ui::Label>()->text,
+        EXPECT_EQ(rate->GetObject().Find("Title")->GetComponent<engine::Label>()->text,
                   "How would you rate Trickdoor?");
-        auto* submit = rate->GetObject().Find("Submit")->GetComponent<fake_ui::Button>();
+        auto* submit = rate->GetObject().Find("Submit")->GetComponent<engine::Button>();
         EXPECT_FALSE(submit->interactable);
         Click(*rate, "Star3");
         Click(*rate, "Star1");

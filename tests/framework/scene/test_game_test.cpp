@@ -13,7 +13,7 @@
 #include "framework/plugins/plugins.h"
 #include "framework/register_components.h"
 #include "framework/scene/context.h"
-#include "framework/ui/fake_ui.h"
+#include "framework/ui/fake_services.h"
 #include "framework/ui/scene_presenter.h"
 #include "support/content_dir.h"
 #include "support/engine_fixture.h"
@@ -188,7 +188,7 @@ protected:
     }
     ~TestGame() override { Util::UnitySingleton<Pooling::PoolManager>::Forget(); }
     testing_support::ContentDir content_;
-    fake_ui::Services services;
+    fake_services::Services services;
 };
 
 TEST_F(TestGame, BootsShowsAScreenAndADialogInstallsPluginsInOrderAndPassesMessages) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/ui/fake_ui.h"
+#include "framework/ui/fake_services.h"
 #include "framework/ui/scene_presenter.h"
 #include "support/engine_fixture.h"
 
@@ -76,8 +76,8 @@ protected:
     V& View(const std::string& name, engine::Object* parent, bool canvas = true) {
         auto& o = World().Create(name, parent);
         if (canvas) {
-            o.AddComponent<fake_ui::Canvas>();
-            World().Create("Hit", &o).AddComponent<fake_ui::GraphicRaycaster>();
+            o.AddComponent<engine::Canvas>();
+            World().Create("Hit", &o).AddComponent<engine::GraphicRaycaster>();
         }
         auto& v = o.AddComponent<V>();
         o.SetActive(false);
@@ -87,7 +87,7 @@ protected:
         return std::make_shared<ScreenPresenter>(*scene, at ? *at : *root, name);
     }
 
-    fake_ui::Services services;
+    fake_services::Services services;
     TestScenePresenter* scene = nullptr;
     engine::Object* root = nullptr;
     PanelView* panel = nullptr;
@@ -109,7 +109,7 @@ TEST_F(PresenterTest, ShowAndHideRunInOrderOnceEach) {
     EXPECT_EQ(showing, 1);
     EXPECT_EQ(services.localization->registrations, 1);
     EXPECT_TRUE(panel->IsShowing());
-    EXPECT_FLOAT_EQ(panel->GetObject().GetComponent<fake_ui::CanvasGroup>()->alpha, 1);
+    EXPECT_FLOAT_EQ(panel->GetObject().GetComponent<engine::CanvasGroup>()->alpha, 1);
 
     badge->Show();
     screen->Hide();
@@ -117,7 +117,7 @@ TEST_F(PresenterTest, ShowAndHideRunInOrderOnceEach) {
     EXPECT_FALSE(panel->IsShowing());
     EXPECT_FALSE(badge->IsShowing());  // hidden although Show never showed it
     EXPECT_FALSE(badge->GetObject().ActiveSelf());
-    EXPECT_FALSE(badge->GetObject().Find("Hit")->GetComponent<fake_ui::GraphicRaycaster>()->Enabled());
+    EXPECT_FALSE(badge->GetObject().Find("Hit")->GetComponent<engine::GraphicRaycaster>()->Enabled());
     EXPECT_TRUE(services.localization->listeners.empty());
     EXPECT_EQ(std::count(Trail().begin(), Trail().end(), "Home.OnHide"), 1);
 }

@@ -1,56 +1,17 @@
 #pragma once
-// Stand-ins for the engine's UI components, by the class and field names the framework's screens
-// reach them through; and the services screens and dialogs look up.
+// The services screens and dialogs look up, as stand-ins that record what they were asked; and the
+// engine's real UI components, registered for the templates.
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/scene/component.h"
-#include "engine/scene/event_list.h"
+#include "engine/register_components.h"
 #include "framework/audio/audio_service.h"
 #include "framework/localization/localization.h"
 #include "framework/pools/pool_manager.h"
 #include "framework/services/service_locator.h"
 
-namespace fake_ui {
-
-struct Canvas : engine::Component {
-    static constexpr const char* kTypeName = "Canvas";
-    int sortingOrder = 0;
-    static void Describe(engine::Fields<Canvas>& f) { f.Optional("sortingOrder", &Canvas::sortingOrder); }
-};
-struct CanvasGroup : engine::Component {
-    static constexpr const char* kTypeName = "CanvasGroup";
-    float alpha = 1;
-    bool interactable = true, blocksRaycasts = true;
-    static void Describe(engine::Fields<CanvasGroup>& f) {
-        f.Optional("alpha", &CanvasGroup::alpha);
-        f.Optional("interactable", &CanvasGroup::interactable);
-        f.Optional("blocksRaycasts", &CanvasGroup::blocksRaycasts);
-    }
-};
-struct GraphicRaycaster : engine::Component {
-    static constexpr const char* kTypeName = "GraphicRaycaster";
-    static void Describe(engine::Fields<GraphicRaycaster>&) {}
-};
-struct Label : engine::Component {
-    static constexpr const char* kTypeName = "Label";
-    std::string text;
-    static void Describe(engine::Fields<Label>& f) { f.Optional("text", &Label::text); }
-};
-struct Button : engine::Component {
-    static constexpr const char* kTypeName = "Button";
-    bool interactable = true;
-    engine::EventList onClick;
-    static void Describe(engine::Fields<Button>& f) {
-        f.Optional("interactable", &Button::interactable);
-        f.Optional("onClick", &Button::onClick);
-        f.Method("Click", &Button::Click);
-    }
-    void Click() {
-        if (interactable) onClick.Invoke();
-    }
-};
+namespace fake_services {
 
 struct Localization : Qorv::Localization::ILocalizationService {
     std::vector<Qorv::Localization::ILocalizable*> listeners;
@@ -86,16 +47,12 @@ struct Audio : AudioService::IAudioService {
     float GetCurrentVol(const std::string&) const override { return 1; }
 };
 
-/// Registers the stand-ins and the services; forgets them again when it goes.
+/// Registers the UI components and the services; forgets the services again when it goes.
 struct Services {
     std::shared_ptr<Localization> localization = std::make_shared<Localization>();
     std::shared_ptr<Audio> audio = std::make_shared<Audio>();
     Services() {
-        engine::ComponentRegistry::Register<Canvas>();
-        engine::ComponentRegistry::Register<CanvasGroup>();
-        engine::ComponentRegistry::Register<GraphicRaycaster>();
-        engine::ComponentRegistry::Register<Label>();
-        engine::ComponentRegistry::Register<Button>();
+        engine_layer::RegisterUiComponents();
         Qorv::Services::ServiceLocator::Register<Qorv::Localization::ILocalizationService>(localization);
         Qorv::Services::ServiceLocator::Register<AudioService::IAudioService>(audio);
         Qorv::Services::ServiceLocator::Register<Qorv::Pools::IPoolService>(
@@ -109,4 +66,4 @@ struct Services {
     }
 };
 
-}  // namespace fake_ui
+}  // namespace fake_services
