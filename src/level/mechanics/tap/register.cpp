@@ -1,0 +1,31 @@
+#include "level/mechanics/tap/register.h"
+
+#include "engine/scene/component.h"
+#include "level/mechanics/conditions/delete_conditions.h"
+#include "level/mechanics/draganim/drag_spine_anim.h"
+#include "level/mechanics/hold/hold.h"
+#include "level/mechanics/shake/shake.h"
+#include "level/mechanics/story/story_box.h"
+#include "level/mechanics/swipe/swipe.h"
+#include "level/mechanics/tap/finger_down_area.h"
+#include "level/mechanics/tap/tap.h"
+
+namespace level_layer {
+
+void RegisterTouchMechanics() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<VisualFlow::TapArea>();
+    ComponentRegistry::Register<VisualFlow::TapScreen>();
+    ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Tricky::TapMultiArea>();
+    ComponentRegistry::Register<VisualFlow::HoldToPlaySpineAnimation>();
+    ComponentRegistry::Register<VisualFlow::Swipe>();
+    ComponentRegistry::Register<VisualFlow::ShakeDevice>();
+    ComponentRegistry::Register<Mechanics::DragAnims::DragSpineAnim>();
+    ComponentRegistry::Register<::FingerDownArea>();
+    ComponentRegistry::Register<Modules::VisualFlow::Shared::VisualConditions::IsDeleteCorrectTarget>();
+    ComponentRegistry::Register<::StoryBox>();
+    ComponentRegistry::Register<::StoryBoxControl>();
+    ComponentRegistry::Register<::TitleControl>();
+}
+
+}  // namespace level_layer
