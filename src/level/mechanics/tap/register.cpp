@@ -4,6 +4,8 @@
 #include "level/mechanics/conditions/delete_conditions.h"
 #include "level/mechanics/draganim/drag_spine_anim.h"
 #include "level/mechanics/hold/hold.h"
+#include "level/mechanics/scan/scan_multi_target.h"
+#include "level/mechanics/scan/scan_target.h"
 #include "level/mechanics/shake/shake.h"
 #include "level/mechanics/story/story_box.h"
 #include "level/mechanics/swipe/swipe.h"
@@ -23,6 +25,10 @@ void RegisterTouchMechanics() {
     ComponentRegistry::Register<Mechanics::DragAnims::DragSpineAnim>();
     ComponentRegistry::Register<::FingerDownArea>();
     ComponentRegistry::Register<Modules::VisualFlow::Shared::VisualConditions::IsDeleteCorrectTarget>();
+    ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Tricky::ScanTarget>();
+    ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Tricky::UpdateScanProgress>();
+    ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Tricky::MoveStarEffect>();
+    ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Scan::Scripts::ScanMultiTarget>();
     ComponentRegistry::Register<::StoryBox>();
     ComponentRegistry::Register<::StoryBoxControl>();
     ComponentRegistry::Register<::TitleControl>();
