@@ -13,6 +13,7 @@
 #include "level/flow/timeline.h"
 #include "level/hints/hint_effects.h"
 #include "level/hints/hint_player.h"
+#include "level/mechanics/register.h"
 #include "level/mechanics/tap/register.h"
 
 namespace level_layer {
@@ -163,6 +164,7 @@ void RegisterComponents() {
     RegisterAreasAndConditions();
     RegisterActions();
     RegisterHints();
+    RegisterMechanics();
     RegisterTouchMechanics();
 }
 }  // namespace level_layer
