@@ -72,13 +72,17 @@ TEST_F(HoldTest, HoldingScrubsThePoseAndTheHeldTimeAddsUp) {
     EXPECT_FALSE(hold.Completed());
 
     Down({0, -1.5f});  // a new hold starts with its signals again
-    EXPECT_EQ(services.taps, 2);
-    EXPECT_EQ(services.played.size(), 2u);
+    Up({0, -1.5f});    // lifting ends it: the glow goes with the finger
+    EXPECT_FALSE(level.Find("Glow")->ActiveSelf());
+    EXPECT_FALSE(hold.inside);
+    Down({0, -1.5f});
+    EXPECT_EQ(services.taps, 3);
+    EXPECT_EQ(services.played.size(), 3u);
     Hold({0, -1.5f}, 0.5f);
     Step(2);
     EXPECT_TRUE(hold.Completed());
     EXPECT_FLOAT_EQ(Pose(level), 1.2f);  // the last pose stays
-    EXPECT_EQ(services.taps, 3);         // the completion's impulse
+    EXPECT_EQ(services.taps, 4);         // the completion's impulse
     EXPECT_FALSE(level.Find("Glow")->ActiveSelf());
     EXPECT_EQ(TrailText(), "Done+");
     Up({0, -1.5f});

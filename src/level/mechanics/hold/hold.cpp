@@ -37,7 +37,10 @@ engine::Task<> BaseTapHold::OnExecuting(engine::CancellationToken token) {
 void BaseTapHold::FingerUpdateHandler(const engine::Finger& finger) {
     // A camera that went since the action woke gives way to whichever draws the level now.
     const engine::Camera& camera = currentCamera ? *currentCamera : Touch::MainCamera();
-    if (!targetArea->Active() || complete || !targetArea->ContainsScreenPosition(finger.screenPosition, camera)) {
+    // A finger's last update comes on the frame it lifts: by then it holds nothing, so the hold
+    // ends there and the highlight goes with it rather than glowing on under no finger.
+    if (finger.up || !targetArea->Active() || complete ||
+        !targetArea->ContainsScreenPosition(finger.screenPosition, camera)) {
         inside = false;
         ShowFx(false);
         return;

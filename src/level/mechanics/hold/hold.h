@@ -1,6 +1,7 @@
 #pragma once
 // Holds: the player keeps a finger on an area. BaseTapHold watches every finger update: one over
-// the (active) area begins a hold, or goes on with it; one anywhere else ends it. The test is per
+// the (active) area begins a hold, or goes on with it; one anywhere else, or of a finger lifting,
+// ends it. The test is per
 // update, not per finger, so a second finger off the area breaks the hold each frame it is seen.
 // A hold's start shows the highlight on the area, gives a haptic tap and the sound "SFX_Found".
 //
