@@ -16,16 +16,18 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "level/areas/areas.h"
 #include "level/flow/visual_action.h"
+#include "level/mechanics/drag/drag.h"
+#include "level/mechanics/mechanic.h"
 
 namespace Mechanics::DragAnims {
 
-enum class Orientation { Vertical = 0, Horizontal = 1 };
+using VisualFlow::Orientation;
 
 /// The fraction (0..1) of the way from `start` to `end` that `p` has come, on one coordinate. The
 /// end is tested first: at or past it the fraction is 1, even when start and end coincide.
 float DragFraction(float start, float end, float p);
 
-class DragSpineAnim final : public VisualFlow::VisualAction {
+class DragSpineAnim final : public VisualFlow::VisualAction, public VisualFlow::IMechanic {
 public:
     static void Describe(engine::Fields<DragSpineAnim>& f) {
         f.Inherit<VisualFlow::VisualAction>();
@@ -65,10 +67,3 @@ private:
 };
 
 }  // namespace Mechanics::DragAnims
-
-template <>
-struct engine::EnumNames<Mechanics::DragAnims::Orientation> {
-    static constexpr std::pair<const char*, Mechanics::DragAnims::Orientation> entries[] = {
-        {"Vertical", Mechanics::DragAnims::Orientation::Vertical},
-        {"Horizontal", Mechanics::DragAnims::Orientation::Horizontal}};
-};

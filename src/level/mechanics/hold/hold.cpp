@@ -7,6 +7,7 @@
 #include "engine/input/fingers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "level/mechanics/feedback.h"
 #include "level/mechanics/tap/touch.h"
 
 namespace VisualFlow {
@@ -51,15 +52,15 @@ void BaseTapHold::FingerUpdateHandler(const engine::Finger& finger) {
         OnStartHold();
         if (dragFxTrans) dragFxTrans->SetPosition(targetArea->GetObject().Position());
         ShowFx(true);
-        Touch::Tap();
-        Touch::PlaySound(kFoundSound);
+        Feedback::Tap();
+        Feedback::PlaySound(kFoundSound);
     }
     onHold.Invoke();
     OnHold(finger);
 }
 
 void BaseTapHold::InvokeComplete() {
-    Touch::Tap();
+    Feedback::Tap();
     complete = true;
 }
 

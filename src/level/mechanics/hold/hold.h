@@ -23,10 +23,11 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "level/areas/areas.h"
 #include "level/flow/visual_action.h"
+#include "level/mechanics/mechanic.h"
 
 namespace VisualFlow {
 
-class BaseTapHold : public VisualAction {
+class BaseTapHold : public VisualAction, public IMechanic {
 public:
     static void Describe(engine::Fields<BaseTapHold>& f) {
         f.Inherit<VisualAction>();

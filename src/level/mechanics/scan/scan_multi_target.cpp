@@ -6,6 +6,7 @@
 #include "engine/input/fingers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "level/mechanics/feedback.h"
 #include "level/mechanics/tap/touch.h"
 
 namespace Modules::VisualFlow::Mechanics::Scan::Scripts {
@@ -64,7 +65,7 @@ void ScanMultiTarget::FingerUpdateHandler(const engine::Finger&) {
             timer = 0;
             target->Occupy(p);
             ++completeTarget;
-            ::VisualFlow::Touch::PlaySound(nameMusic);
+            ::VisualFlow::Feedback::PlaySound(nameMusic);
             return;
         }
     }

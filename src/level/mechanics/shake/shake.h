@@ -9,10 +9,11 @@
 
 #include "engine/async/routine.h"
 #include "level/flow/visual_action.h"
+#include "level/mechanics/mechanic.h"
 
 namespace VisualFlow {
 
-class ShakeDevice final : public VisualAction {
+class ShakeDevice final : public VisualAction, public IMechanic {
 public:
     static void Describe(engine::Fields<ShakeDevice>& f) {
         f.Inherit<VisualAction>();

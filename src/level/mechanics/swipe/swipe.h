@@ -11,6 +11,7 @@
 #include "engine/input/finger.h"
 #include "level/areas/areas.h"
 #include "level/flow/visual_action.h"
+#include "level/mechanics/mechanic.h"
 
 namespace VisualFlow {
 
@@ -19,7 +20,7 @@ enum class SwipeDirection { Up = 0, Down = 1, Right = 2, Left = 3 };
 /// The way a stroke of screen delta `delta` (pixels, y up) goes.
 SwipeDirection ClassifySwipe(engine::Vec2 delta);
 
-class Swipe final : public VisualAction {
+class Swipe final : public VisualAction, public IMechanic {
 public:
     static void Describe(engine::Fields<Swipe>& f) {
         f.Inherit<VisualAction>();

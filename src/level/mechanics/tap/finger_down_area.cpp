@@ -6,6 +6,7 @@
 #include "engine/core/broadcaster.h"
 #include "engine/input/fingers.h"
 #include "level/flow/messages.h"
+#include "level/mechanics/feedback.h"
 #include "level/mechanics/tap/touch.h"
 
 engine::Task<> FingerDownArea::OnInitializing() {
@@ -32,7 +33,7 @@ engine::Task<> FingerDownArea::OnExecuting(engine::CancellationToken token) {
 
 void FingerDownArea::FingerDownHandler(const engine::Finger& finger) {
     if (VisualFlow::Touch::FingerIn(*target, finger)) {
-        VisualFlow::Touch::Vibrate(20);
+        VisualFlow::Feedback::Vibrate(20);
         complete = true;
     } else {
         engine::Broadcaster::Broadcast(VisualFlow::Messages::kInteraction);

@@ -9,8 +9,11 @@
 #include "engine/input/finger.h"
 #include "level/areas/areas.h"
 #include "level/flow/visual_action.h"
+#include "level/mechanics/mechanic.h"
 
-class FingerDownArea final : public VisualFlow::VisualAction, public VisualFlow::IPathHint {
+class FingerDownArea final : public VisualFlow::VisualAction,
+                             public VisualFlow::IPathHint,
+                             public VisualFlow::IMechanic {
 public:
     static void Describe(engine::Fields<FingerDownArea>& f) {
         f.Inherit<VisualFlow::VisualAction>();

@@ -4,6 +4,7 @@
 #include "level/mechanics/conditions/delete_conditions.h"
 #include "level/mechanics/draganim/drag_spine_anim.h"
 #include "level/mechanics/hold/hold.h"
+#include "level/mechanics/scan/scan.h"
 #include "level/mechanics/scan/scan_multi_target.h"
 #include "level/mechanics/scan/scan_target.h"
 #include "level/mechanics/shake/shake.h"
@@ -25,6 +26,10 @@ void RegisterTouchMechanics() {
     ComponentRegistry::Register<Mechanics::DragAnims::DragSpineAnim>();
     ComponentRegistry::Register<::FingerDownArea>();
     ComponentRegistry::Register<Modules::VisualFlow::Shared::VisualConditions::IsDeleteCorrectTarget>();
+    ComponentRegistry::Register<::IsDeleteAllCorrectTarget>();
+    ComponentRegistry::Register<::IsDeleteAllTargetPercent>();
+    ComponentRegistry::Register<VisualFlow::IsOnlyDeleteCorrectTarget>();
+    ComponentRegistry::Register<VisualFlow::Scan>();
     ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Tricky::ScanTarget>();
     ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Tricky::UpdateScanProgress>();
     ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Tricky::MoveStarEffect>();

@@ -5,6 +5,7 @@
 
 #include "engine/input/fingers.h"
 #include "engine/scene/object.h"
+#include "level/mechanics/feedback.h"
 #include "level/mechanics/tap/touch.h"
 
 namespace VisualFlow {
@@ -48,7 +49,7 @@ engine::Task<> TapArea::OnExecuting(engine::CancellationToken token) {
 
 void TapArea::FingerTapHandler(const engine::Finger& finger) {
     if (!Touch::FingerIn(*target, finger)) return;
-    Touch::Vibrate(kTapVibrationMs);
+    Feedback::Vibrate(kTapVibrationMs);
     complete = true;
 }
 
@@ -101,7 +102,7 @@ void TapMultiArea::FingerTapHandler(const engine::Finger& finger) {
         }
         break;
     }
-    ::VisualFlow::Touch::Vibrate(::VisualFlow::kTapVibrationMs);
+    ::VisualFlow::Feedback::Vibrate(::VisualFlow::kTapVibrationMs);
 }
 
 void TapMultiArea::Dispose() {

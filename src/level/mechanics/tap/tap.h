@@ -12,12 +12,13 @@
 #include "engine/input/finger.h"
 #include "level/areas/areas.h"
 #include "level/flow/visual_action.h"
+#include "level/mechanics/mechanic.h"
 
 namespace VisualFlow {
 
 /// Completes at a tap whose release point lies in `target` (the area's active flag is not asked),
 /// with a 20 ms vibration.
-class TapArea final : public VisualAction, public IPathHint {
+class TapArea final : public VisualAction, public IPathHint, public IMechanic {
 public:
     static void Describe(engine::Fields<TapArea>& f) {
         f.Inherit<VisualAction>();
@@ -42,7 +43,7 @@ private:
 };
 
 /// Completes once a tap has landed anywhere.
-class TapScreen final : public VisualAction {
+class TapScreen final : public VisualAction, public IMechanic {
 public:
     static void Describe(engine::Fields<TapScreen>& f) { f.Inherit<VisualAction>(); }
     bool complete = false;
@@ -60,7 +61,7 @@ namespace Modules::VisualFlow::Mechanics::Tricky {
 
 /// Completes at a tap inside any of `targets` (the first in the list wins) and shows `starFx` on
 /// it; every tap, hit or miss, vibrates 20 ms. Nothing hides the star again.
-class TapMultiArea final : public ::VisualFlow::VisualAction {
+class TapMultiArea final : public ::VisualFlow::VisualAction, public ::VisualFlow::IMechanic {
 public:
     static void Describe(engine::Fields<TapMultiArea>& f) {
         f.Inherit<::VisualFlow::VisualAction>();
