@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/template.h"
 #include "engine/input/fingers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
@@ -98,6 +99,32 @@ TEST_F(ScanTest, AFoundTargetRevealsItselfAndIsNeverFoundTwice) {
     EXPECT_EQ(star.GetObject().Position(), engine::Vec3(4, 8, 0));
     EXPECT_NEAR(star.color.a, 0, 1e-4f);
     EXPECT_NEAR(level.Find("Frame")->LocalScale().y, 1.25f, 1e-3f);
+}
+
+TEST_F(ScanTest, TheScanTakesOnlyAReleaseOverItsTarget) {
+    engine::Object& level = engine::Templates::InstantiateNow("level-tests/mechanics2/scan.yaml");
+    Play(level);
+    engine::Object* scanner = level.Find("Logic/Look")->Child(0);
+    ASSERT_NE(scanner, nullptr);
+    EXPECT_EQ(scanner->Position(), engine::Vec3(-2, -5, 0));
+    Down({-2, -5});
+    Move({-2, 2});
+    Hold({-2, 2}, 0.5f);
+    Up({-2, 2});  // over nothing
+    Step(2);
+    EXPECT_EQ(TrailText(), "");
+    EXPECT_EQ(Heard("interaction"), 0);
+    EXPECT_TRUE(level.Find("Hideout")->ActiveSelf());
+
+    const engine::Vec3 at = scanner->Position();
+    Down({at.x, at.y});
+    Move({2, -1.5f});
+    Hold({2, -1.5f}, 0.5f);
+    Up({2, -1.5f});
+    Step(2);
+    EXPECT_EQ(TrailText(), "Done+");
+    EXPECT_FALSE(level.Find("Hideout")->ActiveSelf());
+    EXPECT_EQ(TouchHandlers(), 0u);
 }
 
 TEST_F(ScanTest, ProgressCountsTheTargetsGone) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/template.h"
 #include "engine/host/headless_host.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -119,6 +120,22 @@ children:
     Shot("scrub_mid.png");
     EXPECT_GT(Differing(still, Region({-2, -3.5f}, {2, 1})), 500);
     Push(PointerEvent::Type::Up, {2.5f, -2});
+}
+
+TEST_F(PoseShotTest, TheScannerShowsTheKeyHiddenInTheBush) {
+    Object& level = Templates::InstantiateNow("level-tests/mechanics2/scan.yaml");
+    Play(level);
+    const auto hidden = Region({1.5f, -1.6f}, {2.5f, -1.2f});
+    Push(PointerEvent::Type::Down, {-2, -5});
+    for (int i = 1; i <= 20; ++i) Push(PointerEvent::Type::Move, Vec2(-2, -5) + Vec2(4, 3.6f) * (i / 20.0f));
+    Frames(20);  // the ring catches up with the finger
+    Shot("scan_mid.png");
+    EXPECT_GT(Differing(hidden, Region({1.5f, -1.6f}, {2.5f, -1.2f})), 200);  // the key shows in the ring
+    Push(PointerEvent::Type::Up, {2, -1.4f});
+    Frames(2);
+    EXPECT_FALSE(level.Find("Logic/Look")->ActiveSelf());  // found: the scanner goes
+    EXPECT_FALSE(level.Find("Hideout")->ActiveSelf());
+    EXPECT_EQ(TrailText(), "Done+");
 }
 
 }  // namespace
