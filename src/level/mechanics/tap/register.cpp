@@ -4,6 +4,7 @@
 #include "level/mechanics/conditions/delete_conditions.h"
 #include "level/mechanics/draganim/drag_spine_anim.h"
 #include "level/mechanics/hold/hold.h"
+#include "level/mechanics/multidrag/multi_drag.h"
 #include "level/mechanics/scan/scan.h"
 #include "level/mechanics/scan/scan_multi_target.h"
 #include "level/mechanics/scan/scan_target.h"
@@ -29,6 +30,13 @@ void RegisterTouchMechanics() {
     ComponentRegistry::Register<::IsDeleteAllCorrectTarget>();
     ComponentRegistry::Register<::IsDeleteAllTargetPercent>();
     ComponentRegistry::Register<VisualFlow::IsOnlyDeleteCorrectTarget>();
+    ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Drag::Scripts::DragMultiTarget>();
+    ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Drag::Scripts::DragMultiTargetNew>();
+    ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Drag::Scripts::SmoothDragIn>();
+    ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Drag::Scripts::DragInMultiTarget>();
+    ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Drag::Scripts::TestLogic>();
+    ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Drag::Scripts::TargetArea>();
+    ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Tricky::IsAreaEmpty>();
     ComponentRegistry::Register<VisualFlow::Scan>();
     ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Tricky::ScanTarget>();
     ComponentRegistry::Register<Modules::VisualFlow::Mechanics::Tricky::UpdateScanProgress>();
