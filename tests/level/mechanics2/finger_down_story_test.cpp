@@ -85,6 +85,35 @@ children:
     EXPECT_TRUE(judge.Check());
 }
 
+TEST_F(DeleteConditionTest, OneTouchedCorrectTargetIsEnoughAndAnyTouchedFakeSpoilsIt) {
+    // The erase actions are not run: their masks' progress is set, as a rub would leave it.
+    engine::Object& level = Build(R"(
+name: Targets
+children:
+  - {name: Hat, ScratchProgress: {}, SmoothDelete: {eraseProgress: .}}
+  - {name: Scarf, ScratchProgress: {}, SmoothDelete: {eraseProgress: .}}
+  - {name: Cat, ScratchProgress: {}, SmoothDelete: {eraseProgress: .}}
+  - {name: All, IsDeleteAllCorrectTarget: {correctDeletes: [Hat, Scarf], fakeDeletes: [Cat]}}
+  - {name: Share, IsDeleteAllTargetPercent: {correctDeletes: [Hat, Scarf], fakeDeletes: [Cat]}}
+  - {name: Only, IsOnlyDeleteCorrectTarget: {fakeDeletes: [Cat]}}
+  - {name: NoCorrect, IsDeleteAllCorrectTarget: {fakeDeletes: [Cat]}}
+  - {name: NoFakes, IsOnlyDeleteCorrectTarget: {}}
+)");
+    auto check = [&](const char* name) { return Find<VisualFlow::VisualCondition>(level, name).Check(); };
+    EXPECT_FALSE(check("All"));  // nothing touched yet
+    EXPECT_FALSE(check("Share"));
+    EXPECT_TRUE(check("Only"));
+    EXPECT_TRUE(check("NoFakes"));
+    Find<engine::ScratchProgress>(level, "Hat").SetFull();  // one of the two correct targets
+    EXPECT_TRUE(check("All"));
+    EXPECT_TRUE(check("Share"));
+    EXPECT_FALSE(check("NoCorrect"));
+    Find<engine::ScratchProgress>(level, "Cat").SetFull();  // and the fake
+    EXPECT_FALSE(check("All"));
+    EXPECT_FALSE(check("Share"));
+    EXPECT_FALSE(check("Only"));
+}
+
 class StoryTest : public TouchTest {};
 
 TEST_F(StoryTest, ACaptionFadesInHoldsFadesOutAndSwitchesItselfOff) {
