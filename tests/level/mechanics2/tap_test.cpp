@@ -51,6 +51,28 @@ children:
     EXPECT_EQ(TouchHandlers(), 0u);
 }
 
+TEST_F(TapTest, ATouchLiftedOutsideTheWindowIsNoTap) {
+    engine::Object& level = Build(R"(
+name: Edge
+components: {Timeline: {startingAction: Logic}}
+children:
+  - {name: Bell, position: [0, 9], BoxArea: {size: [4, 2]}}
+  - name: Logic
+    Sequence: {}
+    children:
+      - {name: Ring, TapArea: {target: Bell}}
+      - {name: Done, Probe: {}}
+)");
+    Play(level);
+    Down({0, 9.5f});
+    Up({0, 12});  // off the top of the window: the finger stays on the edge, inside the bell
+    Step(2);
+    EXPECT_EQ(TrailText(), "");
+    Tap({0, 9.5f});
+    Step(2);
+    EXPECT_EQ(TrailText(), "Done+");
+}
+
 TEST_F(TapTest, TapMultiAreaStarsTheFirstAreaHitAndFeelsEveryTap) {
     engine::Object& level = Build(R"(
 name: Pick
