@@ -178,3 +178,59 @@ TEST_F(EraseTest, ChoosingAnotherEraserSwapsInAFreshOneParkedOffScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EraseTest, OnlyTheCardUnderTheFingerErasesAndAnEmptiedOneGoesAway) {
+    Object& level = Build(R"(
+name: Cards
+children:
+  - name: Holder
+    children:
+      - {name: Left, position: [-2, 0], BoxCollider2D: {isTrigger: true, size: [2, 2]}, SpriteRenderer: {}, ScratchMask: {brushSize: 1}, ScratchProgress: {}}
+      - {name: Right, position: [2, 0], BoxCollider2D: {isTrigger: true, size: [2, 2]}, SpriteRenderer: {}, ScratchMask: {brushSize: 1}, ScratchProgress: {}}
+  - {name: Picker, EnableSelectedScratchCard: {itemHolder: Holder}}
+  - {name: Prize, DeactiveAfterDelete: {eraseProgress: Holder/Left, targetObject: Prize, targetDeletePercentage: 0.5}}
+)");
+    ScratchMask* cards[2];
+    int i = 0;
+    for (const char* name : {"Holder/Left", "Holder/Right"}) {
+        Paint(*level.Find(name), 200, 200);
+        cards[i] = level.Find(name)->GetComponent<ScratchMask>();
+        cards[i++]->Initialize();
+    }
+    Step();
+    EXPECT_FALSE(cards[0]->Component::Enabled());
+    // Down on the left card, across on to the right one: the left one keeps the stroke.
+    Stroke({-2.8f, 0}, {2.8f, 0}, 16);
+    EXPECT_GT(cards[0]->ErasedFraction(), 0.3f);
+    EXPECT_EQ(cards[1]->ErasedFraction(), 0.0f);
+    EXPECT_FALSE(cards[0]->Component::Enabled());    // switched off again at the lift
+    EXPECT_TRUE(level.Find("Prize")->ActiveSelf());  // not yet more than half
+    Rub({-2, 0}, {2.2f, 2.2f});
+    EXPECT_FALSE(level.Find("Prize")->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EraseTest, ThePenIsSpawnedParkedAndStaysThere) {
+    Object& level = Build(R"(
+name: Pens
+components: {DrawMechanicInitializer: {drawVisualizer: .}, DrawVisualizer: {}}
+)");
+    auto& init = Find<DrawMechanicInitializer>(level, "Pens");
+    init.Initialize(std::nullopt).Forget();
+    Step(2);
+    Ref<Object> pen = init.gameObjectPen();
+    ASSERT_TRUE(pen);
+    Stroke({0, 0}, {1, 1}, 4);  // nothing draws through the pen presenter
+    EXPECT_EQ(pen->Position(), Vec3(-1000, -1000, 0));
+    init.Dispose();
+    World().Destroy(&level);
+    Step();
+    EXPECT_FALSE(pen);  // it goes with the level
+}
+
+}  // namespace
