@@ -16,6 +16,7 @@
 #include "level/hints/hint_effects.h"
 #include "level/hints/hint_player.h"
 #include "level/mechanics/register.h"
+#include "level/mechanics/tap/register.h"
 
 namespace level_layer {
 namespace {
@@ -179,5 +180,6 @@ void RegisterComponents() {
     RegisterActions();
     RegisterHints();
     RegisterMechanics();
+    RegisterTouchMechanics();
 }
 }  // namespace level_layer
