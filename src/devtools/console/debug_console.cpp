@@ -164,11 +164,13 @@ bool DebugConsole::WindowOpen() const {
 }
 
 void DebugConsole::Submit(const std::string& line) {
-    std::size_t first = line.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return;
-    engine::Log::Info("> " + line.substr(first));
-    std::string answer = engine::Console::Run(line);
-    engine::Log::Info(answer);
+    if (line.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    // The console logs what ran ("> name") or its answer to an unknown name; the log shows both.
+    try {
+        engine::Console::Run(line);
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e);
+    }
     if (auto* field = commandLine.TryGet()) {
         field->SetText("");
         // Keep typing: the next command goes to the same line.

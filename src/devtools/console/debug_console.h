@@ -50,7 +50,7 @@ public:
     void CloseWindow();
     bool WindowOpen() const;
 
-    /// Runs a typed line: echoes it, runs it, and logs the console's answer.
+    /// Runs a typed line through the console, which logs what ran or why nothing did.
     void Submit(const std::string& line);
     /// Moves the view `lines` back into older lines (negative: toward the newest).
     void Scroll(int lines);
