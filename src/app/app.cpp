@@ -11,21 +11,30 @@
 #include "engine/async/jobs.h"
 #include "engine/content/assets.h"
 #include "engine/content/content.h"
+#include "engine/content/scene_loader.h"
 #include "engine/content/template.h"
 #include "engine/core/log.h"
 #include "engine/host/host.h"
 #include "engine/host/window_host.h"
+#include "engine/input/fingers.h"
 #include "engine/register_components.h"
 #include "engine/scene/engine.h"
+#include "engine/storage/file_system.h"
+#include "engine/storage/settings.h"
+#include "framework/audio/audio_service.h"
 #include "framework/register_components.h"
+#include "game/context/game_context.h"
 #include "game/register_components.h"
 #include "level/register_components.h"
 #include "meta/register_components.h"
+#include "services/analytics_service.h"
+#include "services/local/json_lines_file.h"
 #include "services/register_components.h"
+#include "services/remote_config/local_remote_config.h"
 
 namespace app {
 
-const char* const kFirstScene = "scenes/engine-test";
+const char* const kFirstScene = "game";
 
 void RegisterAllComponents() {
     static bool done = false;
@@ -45,7 +54,11 @@ void RegisterAllComponents() {
 }
 
 App::App(Options options, std::unique_ptr<engine::Host> host)
-    : options_(std::move(options)), engine_(std::make_unique<engine::Engine>()), host_(std::move(host)) {}
+    : options_(std::move(options)), engine_(std::make_unique<engine::Engine>()), host_(std::move(host)) {
+    engine::Fingers::Attach();
+    engine::DataFolder::Set(options_.dataDir);
+    engine::Prefs::Attach(*engine_);
+}
 
 App::~App() {
     Quit();
@@ -62,9 +75,29 @@ void App::Boot() {
     RegisterAllComponents();
     host_->Open(*engine_);
     engine::Startup::RunAll();
-    engine::Templates::InstantiateNow(kFirstScene);
+    WireServices();
+    auto first = engine::SceneLoader::LoadSceneAsync(kFirstScene);
+    if (first->Failed())
+        throw engine::ContentError("the first scene \"" + std::string(kFirstScene) + "\": " + first->Error());
     if (!options_.link.empty()) engine_->DeepLink(options_.link);
     engine::Log::Info("[app] started: content {}, data {}", options_.contentDir, options_.dataDir);
+}
+
+void App::WireServices() {
+    namespace fs = std::filesystem;
+    Games::GamePlatform platform;
+    services::LocalRemoteConfigOptions config;
+    config.source =
+        options_.config.empty() ? (fs::path(options_.contentDir) / "remote_config.json").string() : options_.config;
+    platform.remoteConfig = std::make_shared<services::LocalRemoteConfig>(config);
+    platform.analytics = std::make_shared<services::LocalAnalyticsService>(
+        std::make_shared<services::JsonLinesFile>(engine::DataFolder::Path("analytics.jsonl")));
+    std::error_code ec;
+    fs::path sounds = fs::read_symlink("/proc/self/exe", ec).parent_path() / "sound";
+    platform.audioManager = std::make_shared<AudioService::MixerAudioManager>(sounds.string(), !host_->IsHeadless());
+    platform.language = options_.lang;
+    platform.editor = options_.dev;
+    Games::GameContext::SetPlatform(std::move(platform));
 }
 
 void App::Frame() { host_->Frame(); }

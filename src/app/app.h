@@ -41,6 +41,9 @@ public:
     const Options& GetOptions() const { return options_; }
 
 private:
+    /// The local implementations behind the game's service interfaces.
+    void WireServices();
+
     Options options_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Host> host_;

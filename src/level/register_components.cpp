@@ -13,6 +13,7 @@
 #include "level/flow/timeline.h"
 #include "level/hints/hint_effects.h"
 #include "level/hints/hint_player.h"
+#include "level/mechanics/register.h"
 
 namespace level_layer {
 namespace {
@@ -162,5 +163,6 @@ void RegisterComponents() {
     RegisterAreasAndConditions();
     RegisterActions();
     RegisterHints();
+    RegisterMechanics();
 }
 }  // namespace level_layer

@@ -1,0 +1,172 @@
+#pragma once
+// GameContext: the game's composition root. One persistent object builds every service of the
+// game through its interface, keeps each for the rest of the run and registers the shared ones
+// with the service locator. The boot runs in stages started by others:
+//
+//   PreInitialize   (sync, as the context wakes)      session count, game data and sheets, buses,
+//                                                     pool, localization, vibration
+//   Initialize      (before the scene is entered)     the scene table
+//   InitAudioService, InitConfigService, InitServices the splash's load, beside its bar
+//
+// InitServices ends with IsInitialized true; the plug-in installer and the level cycle wait for it.
+// Which outside services stand behind the interfaces is the application's choice (SetPlatform).
+
+#include <memory>
+#include <string>
+
+#include "engine/async/task.h"
+#include "framework/dialogs/dialogs.h"
+#include "framework/scene/context.h"
+#include "game/config/level_config.h"
+
+namespace services {
+class IRemoteConfigService;
+class IAnalyticsService;
+}  // namespace services
+namespace AudioService {
+class IAudioManager;
+class IAudioService;
+}  // namespace AudioService
+namespace VibrationService {
+class IVibrationService;
+}
+namespace Tavo::Configs {
+class IConfigProvider;
+}
+namespace Tavo::Events::AsyncBus {
+class IAsyncPublisher;
+class IAsyncSubscriber;
+}  // namespace Tavo::Events::AsyncBus
+namespace Tavo::Actions::Async::Bus {
+class ICommandBus;
+}
+namespace Qorv::Sheet {
+class RSDAsset;
+}
+namespace Qorv::SaveLoad {
+class ISaveManager;
+}
+namespace Framework {
+class CurrencyRepository;
+}
+namespace SessionManagement {
+class IGameSession;
+}
+namespace RemoteLevel {
+class ILevelRepository;
+class ILevelDatabase;
+class IShopDatabase;
+}  // namespace RemoteLevel
+namespace SaveLoad {
+class IPlayerSaveContext;
+}
+namespace Games {
+class GameData;
+}
+
+namespace Games {
+
+/// The outside services the application picked for this run.
+struct GamePlatform {
+    std::shared_ptr<services::IRemoteConfigService> remoteConfig;
+    std::shared_ptr<services::IAnalyticsService> analytics;
+    std::shared_ptr<AudioService::IAudioManager> audioManager;
+    std::string versionText = "1.0";
+    std::string language;  // two letters; empty: the system's
+    bool editor = false;   // started as a development build
+};
+
+class GameContext final : public Qorv::SceneManagement::BaseContext {
+public:
+    static void Describe(engine::Fields<GameContext>& f);
+
+    GameContext();
+    ~GameContext() override;
+
+    /// Set by the application before the first scene loads.
+    static void SetPlatform(GamePlatform platform);
+    static const GamePlatform& Platform();
+    /// The live context, or null.
+    static GameContext* Current();
+
+    engine::Task<> InitAudioService();
+    engine::Task<> InitConfigService();
+    engine::Task<> InitServices();
+
+    void HandleDeepLink(std::string url);
+    void OnDeepLinkActivated(const std::string& url) { HandleDeepLink(url); }
+    int ConsumeDeepLinkLevel();
+    void LogInitializeEvent(const std::string& eventName);
+    /// The analytics service's plain named event (no parameters).
+    void LogPlainEvent(const std::string& eventName);
+
+    // Template fields.
+    std::string gameSheetData = "data/GameSheets";
+    std::string localizeData = "data/Localization";
+    engine::Ref<Qorv::UI::DialogManager> dialogManager;
+
+    // The services, filled as the boot goes.
+    SessionManagement::IGameSession& GameSession() const { return *gameSession_; }
+    GameData& GetGameData() const { return *gameData_; }
+    Qorv::Sheet::RSDAsset* GameSheets() const { return sheets_.get(); }
+    Tavo::Configs::IConfigProvider* Config() const { return config_.get(); }
+    AudioService::IAudioService* GetAudioService() const { return audio_.get(); }
+    VibrationService::IVibrationService* GetVibrationService() const { return vibration_.get(); }
+    Tavo::Events::AsyncBus::IAsyncPublisher* EventPublisher() const;
+    Tavo::Events::AsyncBus::IAsyncSubscriber* EventSubscriber() const;
+    Qorv::SaveLoad::ISaveManager* SaveManager() const { return saveManager_.get(); }
+    Framework::CurrencyRepository* CurrencyRepository() const { return currencies_.get(); }
+    const RemoteLevel::ILevelRepository* LevelRepository() const;
+    const RemoteLevel::ILevelDatabase* LevelDatabase() const;
+    const RemoteLevel::IShopDatabase* EraserShopDatabase() const;
+    const RemoteLevel::IShopDatabase* PenShopDatabase() const;
+    Qorv::UI::DialogManager* DialogManager() const { return dialogManager.TryGet(); }
+
+    LevelConfig RateConfig, HintLevelConfig, ShowAdLevelConfig, HardLevelConfig, GadsmeAdsLevelConfig;
+    int PendingDeepLinkLevelOrder = -1;
+    bool IsAdmobConsentUpdateCompleted = false;
+    bool isUsingHindiLanguage = false;
+
+protected:
+    void PreInitialize() override;
+    engine::Task<> Initialize() override;
+    void OnPause(bool pause) override;
+
+private:
+    void InitDeepLink();
+    void InitGameData();
+    void InitEventBus();
+    void InitCommandBus();
+    void InitPoolService();
+    void InitLocalizeService();
+    void InitVibrationService();
+    void InitAnalyticService();
+    engine::Task<> InitAdmobConsent();
+    /// The ad set-up: one chain per format over the mediation SDK. Until it is built the ad root
+    /// holds no adapter and every placement is simply not shown.
+    engine::Task<> InitAdsService();
+    void InitCurrencies();
+    void InitDialog();
+    void InitLevelConfigs();
+    void InitLevels();
+    void InitSave();
+    void OnFetchError(int error);
+
+    struct Catalogue;
+    std::unique_ptr<SessionManagement::IGameSession> gameSession_;
+    std::unique_ptr<GameData> gameData_;
+    std::shared_ptr<Qorv::Sheet::RSDAsset> sheets_;
+    std::shared_ptr<Qorv::Sheet::RSDAsset> localizeSheets_;
+    std::shared_ptr<Tavo::Configs::IConfigProvider> config_;
+    std::shared_ptr<AudioService::IAudioService> audio_;
+    std::shared_ptr<VibrationService::IVibrationService> vibration_;
+    std::shared_ptr<void> bus_;  // the async message bus, both sides
+    std::shared_ptr<Tavo::Actions::Async::Bus::ICommandBus> commandBus_;
+    std::unique_ptr<Framework::CurrencyRepository> currencies_;
+    std::unique_ptr<Catalogue> catalogue_;
+    std::unique_ptr<SaveLoad::IPlayerSaveContext> saveContext_;
+    std::shared_ptr<Qorv::SaveLoad::ISaveManager> saveManager_;
+    bool configWaitFlag_ = false;
+};
+
+}  // namespace Games

@@ -1,0 +1,15 @@
+#include "game/scene/level_player.h"
+
+#include "engine/core/log.h"
+
+namespace Games {
+
+engine::Task<> LevelPlayer::Play() {
+    if (!timeline) {
+        engine::Log::Error("[level] " + GetObject().Name() + " has no timeline to play");
+        co_return;
+    }
+    co_await timeline->Play();
+}
+
+}  // namespace Games

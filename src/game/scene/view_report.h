@@ -1,0 +1,46 @@
+#pragma once
+// ViewReport: what a screen of the game tells the driver while it shows: a "view" event when it
+// shows and "view_hidden" when it hides, its class among the views of `look`, its visible labels
+// among the texts, and its buttons as controls named "<ViewClass>/<field>". Costs nothing when no
+// driver runs beyond a flag test.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+class Label;
+}
+
+namespace Games {
+
+class ViewReport {
+public:
+    explicit ViewReport(std::string viewClass) : viewClass_(std::move(viewClass)) {}
+    ~ViewReport();
+    ViewReport(const ViewReport&) = delete;
+    ViewReport& operator=(const ViewReport&) = delete;
+
+    /// A clickable control: `field` is the name of the view's field that refers to it.
+    void AddControl(const std::string& field, engine::Object* object);
+    void AddText(engine::Label* label);
+
+    void Shown();
+    void Hidden();
+    bool Showing() const { return showing_; }
+    const std::string& ViewClass() const { return viewClass_; }
+
+    /// Installs the driver's look, control and text hooks (once per process).
+    static void InstallHooks();
+
+private:
+    std::string viewClass_;
+    std::vector<std::pair<std::string, engine::Ref<engine::Object>>> controls_;
+    std::vector<engine::Ref<engine::Label>> texts_;
+    bool showing_ = false;
+};
+
+}  // namespace Games

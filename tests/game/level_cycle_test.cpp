@@ -1,0 +1,136 @@
+// The level cycle end to end: boot through the splash into the first level, win it, save, go on,
+// and pick up where the player left off; and the cycle's guards against overtaking starts,
+// unknown orders, missing templates and a failed boot.
+#include <gtest/gtest.h>
+
+#include "data/player/game_data.h"
+#include "engine/core/broadcaster.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/label.h"
+#include "game/context/game_context.h"
+#include "game/game_fixture.h"
+#include "game/game_messages.h"
+#include "game/scene/game_scene.h"
+#include "game/screens/gameplay/gameplay_view.h"
+#include "game/screens/win/win_view.h"
+#include "game/splash/splash_view.h"
+
+using namespace game_test;
+
+namespace {
+
+constexpr const char* kThreeLevels = "Id,PrefabAddress 1,L_004 2,L_004 3,L_004";
+
+template <class T>
+T* FindView(engine::World& world) {
+    for (auto& root : world.Roots())
+        for (T* v : root->GetComponentsInChildren<T>(true)) return v;
+    return nullptr;
+}
+
+class LevelCycleTest : public GameTest {
+protected:
+    explicit LevelCycleTest(std::string prod = kThreeLevels, const DataDir* data = nullptr) : GameTest(prod, data) {}
+};
+
+TEST_F(LevelCycleTest, BootsIntoTheSavedLevelWinsSavesAndGoesOn) {
+    Boot();
+    ASSERT_EQ(LevelAddress(), "L_004");
+    EXPECT_EQ(LevelOrder(), 1);
+    auto* gameplay = FindView<Games::GameplayView>(World());
+    ASSERT_TRUE(gameplay && gameplay->IsShowing());
+    EXPECT_EQ(gameplay->levelTextCurrent->text, "Level 1");
+    EXPECT_EQ(gameplay->hintText->text, "Cheer up the flower");
+    EXPECT_FALSE(FindView<Games::SplashView>(World())->IsShowing());
+    EXPECT_EQ(Broadcasts(Games::Messages::kHint), 1);  // level 1 starts with its free hint
+
+    engine::Broadcaster::Broadcast(Games::Messages::kLevelWin);
+    Games::GameData& data = Context()->GetGameData();
+    EXPECT_EQ(data.LastCompletedLevelOrder, 1);
+    EXPECT_EQ(data.CurrentLevelOrder, 2);
+    EXPECT_EQ(data.LevelTop, 2);
+    auto* win = FindView<Games::WinView>(World());
+    ASSERT_TRUE(win && win->IsShowing());
+
+    win->nextButton->Click();
+    ASSERT_TRUE(RunUntil([&] { return LevelOrder() == 2; }));
+    EXPECT_FALSE(win->IsShowing());
+    EXPECT_EQ(gameplay->levelTextCurrent->text, "Level 2");
+}
+
+TEST(LevelCycleResumeTest, ARestartPlaysTheSavedLevel) {
+    DataDir data;
+    {
+        class First : public LevelCycleTest {
+        public:
+            explicit First(const DataDir& d) : LevelCycleTest(kThreeLevels, &d) {}
+            void TestBody() override {
+                Boot();
+                ASSERT_EQ(LevelOrder(), 1);
+                engine::Broadcaster::Broadcast(Games::Messages::kLevelWin);
+            }
+        } first(data);
+        first.TestBody();
+    }
+    class Second : public LevelCycleTest {
+    public:
+        explicit Second(const DataDir& d) : LevelCycleTest(kThreeLevels, &d) {}
+        void TestBody() override {
+            Boot();
+            EXPECT_EQ(LevelOrder(), 2);
+            EXPECT_EQ(Context()->GetGameData().LastCompletedLevelOrder, 1);
+        }
+    } second(data);
+    second.TestBody();
+}
+
+TEST_F(LevelCycleTest, TheLaterOfTwoStartsWinsAndOneLevelIsSpawned) {
+    Boot();
+    ASSERT_EQ(LevelOrder(), 1);
+    // Both starts wait for their template; the first must not spawn when it arrives.
+    Scene()->PlayLevelHandler(2);
+    Scene()->PlayLevelHandler(3);
+    ASSERT_TRUE(RunUntil([&] { return LevelOrder() == 3; }));
+    Step(5);
+    int spawned = 0;
+    for (auto& root : World().Roots())
+        if (root->Name().rfind("L_004", 0) == 0 && root->ActiveInHierarchy()) ++spawned;
+    EXPECT_EQ(spawned, 1);
+    EXPECT_EQ(LevelOrder(), 3);
+}
+
+TEST_F(LevelCycleTest, AnOrderNeitherAskedNorSavedInTheCataloguePlaysTheNearestLevel) {
+    Boot();
+    Context()->GetGameData().CurrentLevelOrder = 40;  // a save from a longer list
+    engine::Broadcaster::Broadcast(Games::Messages::kPlayLevel, 99);
+    ASSERT_TRUE(RunUntil([&] { return LevelOrder() == 3; }));
+    Context()->GetGameData().CurrentLevelOrder = 0;
+    engine::Broadcaster::Broadcast(Games::Messages::kPlayLevel, -5);
+    EXPECT_TRUE(RunUntil([&] { return LevelOrder() == 1; }));
+}
+
+class MissingTemplateTest : public LevelCycleTest {
+protected:
+    MissingTemplateTest() : LevelCycleTest("Id,PrefabAddress 1,L_002 2,L_004") {}
+};
+
+TEST_F(MissingTemplateTest, ATemplateThatCannotLoadMovesOnToTheNextLevel) {
+    Boot();
+    EXPECT_EQ(LevelAddress(), "L_004");
+    EXPECT_EQ(LevelOrder(), 2);
+    EXPECT_EQ(Logged(engine::LogLevel::Error, "L_002 could not be loaded"), 1);
+}
+
+TEST_F(LevelCycleTest, AFailedBootSaysOnTheSplashWhatFailed) {
+    Boot(8, /*withConfig=*/false);
+    EXPECT_EQ(LevelAddress(), "");
+    auto* splash = FindView<Games::SplashView>(World());
+    ASSERT_TRUE(splash && splash->IsShowing());
+    EXPECT_NE(splash->txtLoading->text.find("Could not start: settings failed"), std::string::npos)
+        << splash->txtLoading->text;
+    Step(60);  // the "Loading" animation does not come back over it
+    EXPECT_NE(splash->txtLoading->text.find("Could not start"), std::string::npos);
+    EXPECT_FALSE(Context()->IsInitialized());
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Real pixels mid-gesture on the offscreen GPU: the grumpy cloud rubbing away under the eraser,
+// and the key following the finger. Writes PNGs to TRICKDOOR_SHOTS (when set) for a look by eye;
+// the assertions read the pixels themselves.
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/host/headless_host.h"
+#include "engine/input/selectable.h"
+#include "engine/mask/scratch_mask.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "level/mechanics/mechanic.h"
+#include "level/mechanics/mechanics_fixture.h"
+#include "level/mechanics/presenters/presenters.h"
+
+using namespace engine;
+using namespace level_test;
+
+namespace {
+
+class ScreenshotTest : public MechanicsTest {
+protected:
+    ScreenshotTest() {
+        HostOptions o;
+        o.width = 540;
+        o.height = 960;
+        host_ = std::make_unique<HeadlessHost>(o);
+        host_->Open(Engine());
+        Object& camera = World().Create("Camera");
+        camera.SetPosition({0, 0, -5});  // where the game's camera stands
+        camera.AddComponent<Camera>();
+        host_->GetRenderer().FitCameras();  // the headless host fits them only when it draws
+    }
+    ~ScreenshotTest() override {
+        World().DestroyImmediate(World().FindRoot("Camera"));
+        host_.reset();
+    }
+    // 540 x 960 window: 50 pixels a unit, y up from the bottom.
+    void Push(PointerEvent::Type type, Vec2 world) {
+        PointerQueue::Push(PointerEvent{type, 1, {270 + 50 * world.x, 480 + 50 * world.y}});
+        host_->Frame();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) host_->Frame();
+    }
+    void Shot(const std::string& name) {
+        if (const char* dir = std::getenv("TRICKDOOR_SHOTS"))
+            EXPECT_EQ(host_->Screenshot(std::string(dir) + "/" + name), "");
+    }
+    /// The window pixel at world (x, y).
+    Pixel At(const std::vector<std::uint32_t>& px, Vec2 world) {
+        const int x = static_cast<int>(270 + 50 * world.x), y = static_cast<int>(480 - 50 * world.y);
+        return px[static_cast<std::size_t>(y) * 540 + x];
+    }
+    std::unique_ptr<HeadlessHost> host_;
+};
+
+TEST_F(ScreenshotTest, TheCloudRubsAwayUnderTheEraser) {
+    Object& level = Build(R"(
+name: Sky
+components:
+  Timeline: {startingAction: Logic}
+  DeleteMechanicInitializer: {deleteVisualizer: .}
+  DeleteVisualizer: {}
+children:
+  - {name: Hills, SpriteRenderer: {sprite: art/backdrops/hills.svg, size: [10.8, 19.2], sortingOrder: -10}}
+  - {name: Cloud, use: level-kit/erasable, sprite: art/props/cloud_grumpy.svg, position: [0, 2]}
+  - name: Logic
+    Sequence: {}
+    children:
+      - {name: Erase, SmoothDelete: {scratchCard: Cloud, eraseProgress: Cloud, maskSpriteRenderer: Cloud}}
+      - {name: Done, Probe: {}}
+)");
+    Frames(5);  // pictures rasterise
+    level.GetComponent<DeleteMechanicInitializer>()->Initialize(std::nullopt).Forget();
+    auto run = level.GetComponent<VisualFlow::Timeline>()->Play();
+    Frames(5);
+    auto* mask = level.Find("Cloud")->GetComponent<ScratchMask>();
+    ASSERT_TRUE(mask->Initialized());
+    host_->GetRenderer().Render();
+    const Pixel before = At(host_->GetRenderer().ReadPixels(), {-0.5f, 2.0f});
+
+    Push(PointerEvent::Type::Down, {-1.6f, 2.0f});
+    for (int i = 1; i <= 20; ++i) Push(PointerEvent::Type::Move, {-1.6f + 1.6f * i / 20, 2.0f + 0.3f * (i % 2)});
+    Frames(3);
+    Shot("erase_mid.png");
+    host_->GetRenderer().Render();
+    auto px = host_->GetRenderer().ReadPixels();
+    EXPECT_NE(At(px, {-0.8f, 2.0f}), before);  // rubbed: the backdrop shows through
+    EXPECT_GT(mask->ErasedFraction(), 0.05f);
+    Push(PointerEvent::Type::Up, {0, 2});
+}
+
+TEST_F(ScreenshotTest, TheKeyFollowsTheFinger) {
+    Object& level = Build(R"(
+name: KeyLevel
+components: {Timeline: {startingAction: Logic}}
+children:
+  - {name: Hills, SpriteRenderer: {sprite: art/backdrops/hills.svg, size: [10.8, 19.2], sortingOrder: -10}}
+  - {name: Door, position: [2.5, -3], SpriteRenderer: {sprite: art/props/door_closed.svg}, BoxArea: {size: [2, 3]}}
+  - {name: Key, use: level-kit/draggable, sprite: art/props/key.svg, position: [-2.5, 2]}
+  - name: Logic
+    Sequence: {}
+    children:
+      - {name: Drag, DragIn: {selectable: Key, leanDragTranslate: Key, targetArea: Door, checkFx: true}}
+      - {name: Done, Probe: {}}
+)");
+    Frames(5);
+    auto run = level.GetComponent<VisualFlow::Timeline>()->Play();
+    Frames(2);
+    Push(PointerEvent::Type::Down, {-2.5f, 2});
+    EXPECT_TRUE(level.Find("Key")->GetComponent<Selectable>()->IsSelected());
+    EXPECT_TRUE(level.Find("Key")->GetComponent<VisualFlow::Draggable>()->Enabled());
+    for (int i = 1; i <= 15; ++i) Push(PointerEvent::Type::Move, {-2.5f + 2.5f * i / 15, 2 - 3.0f * i / 15});
+    Frames(3);
+    Shot("drag_mid.png");
+    EXPECT_LT(glm::distance(Vec2(level.Find("Key")->Position()), Vec2(0, -1)), 0.05f);
+    Push(PointerEvent::Type::Up, {0, -1});
+}
+
+}  // namespace
