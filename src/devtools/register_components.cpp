@@ -4,6 +4,8 @@
 #include "devtools/cheat/cheat_level.h"
 #include "devtools/console/debug_console.h"
 #include "devtools/console/typing.h"
+#include "devtools/harness/level_auto_play.h"
+#include "devtools/screens/dev_screens.h"
 #include "devtools/world_time/world_time_api.h"
 #include "engine/scene/component.h"
 
@@ -20,6 +22,8 @@ void RegisterComponents() {
     ComponentRegistry::Register<admin::ClickRegionActivator>();
     ComponentRegistry::Register<admin::UnlockRegion>();
     ComponentRegistry::Register<CheatLevels::CheatLevelView>();
+    ComponentRegistry::Register<Games::LevelAutoPlay>();
+    ComponentRegistry::Register<devtools::DevScreenOpener>();
     ComponentRegistry::Register<Games::WorldTimeAPI>();
     ComponentRegistry::Register<Games::TestWorldTime>();
     devtools::InstallDriverTyping();
