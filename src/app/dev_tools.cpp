@@ -1,6 +1,7 @@
 #include "app/dev_tools.h"
 
 #include "devtools/admin/admin_tool.h"
+#include "devtools/cheat/cheat_panel_installer.h"
 #include "devtools/harness/level_auto_play.h"
 #include "devtools/screens/dev_screens.h"
 #include "engine/content/template.h"
@@ -18,7 +19,13 @@ std::string FirstScene(const Options& options, const std::string& gameScene) {
 void WireDevTools(const Options& options) {
     Tavo::Testing::AdminTools::BuildProfile::SetRunningInEditor(options.dev);
     Games::LevelAutoPlay::SetRequestedLevel(options.level);
-    engine::Templates::InstantiateNow("devtools/admin_tool");
+    // Kept at once: the first scene replaces the roots before the tool has woken.
+    engine::Templates::InstantiateNow("devtools/admin_tool").KeepAcrossLoads();
+    if (options.dev && options.level.empty()) {
+        auto& cheats = engine::Engine::Current().GetWorld().Create("CheatPanelInstaller");
+        cheats.KeepAcrossLoads();
+        cheats.AddComponent<CheatLevels::CheatPanelInstaller>();
+    }
     if (options.screen.empty()) return;
     std::string screen = devtools::DevScreenTemplate(options.screen);
     if (screen.empty()) return;  // a screen of the meta-game: its own layer opens it

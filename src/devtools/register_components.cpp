@@ -2,6 +2,7 @@
 
 #include "devtools/admin/admin_tool.h"
 #include "devtools/cheat/cheat_level.h"
+#include "devtools/cheat/cheat_panel_installer.h"
 #include "devtools/console/debug_console.h"
 #include "devtools/console/typing.h"
 #include "devtools/harness/level_auto_play.h"
@@ -22,6 +23,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<admin::ClickRegionActivator>();
     ComponentRegistry::Register<admin::UnlockRegion>();
     ComponentRegistry::Register<CheatLevels::CheatLevelView>();
+    ComponentRegistry::Register<CheatLevels::CheatPanelInstaller>();
     ComponentRegistry::Register<Games::LevelAutoPlay>();
     ComponentRegistry::Register<devtools::DevScreenOpener>();
     ComponentRegistry::Register<Games::WorldTimeAPI>();
