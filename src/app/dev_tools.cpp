@@ -6,6 +6,7 @@
 #include "devtools/screens/dev_screens.h"
 #include "engine/content/template.h"
 #include "engine/core/log.h"
+#include "engine/host/text_input_forwarding.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -18,6 +19,7 @@ std::string FirstScene(const Options& options, const std::string& gameScene) {
 
 void WireDevTools(const Options& options) {
     Tavo::Testing::AdminTools::BuildProfile::SetRunningInEditor(options.dev);
+    engine::ForwardTextInput();  // the console's and the cheat panel's fields take the keyboard
     Games::LevelAutoPlay::SetRequestedLevel(options.level);
     // Kept at once: the first scene replaces the roots before the tool has woken.
     engine::Templates::InstantiateNow("devtools/admin_tool").KeepAcrossLoads();

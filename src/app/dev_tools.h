@@ -11,7 +11,8 @@ namespace app {
 
 /// The scene to start in: the harness's with --level, else `gameScene`.
 std::string FirstScene(const Options& options, const std::string& gameScene);
-/// Places the admin tool and what --level and --screen ask for. Call once the first scene loads.
+/// Places the admin tool and what --dev, --level and --screen ask for, and lets the keyboard type
+/// into text fields. Call once the first scene is asked for.
 void WireDevTools(const Options& options);
 
 }  // namespace app
