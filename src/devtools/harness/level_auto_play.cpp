@@ -44,6 +44,22 @@ private:
 
 }  // namespace
 
+std::shared_ptr<Qorv::Sheet::RSDAsset> LevelAutoPlay::LoadSheets(const std::string& address) {
+    std::shared_ptr<Qorv::Sheet::RSDAsset> asset;
+    std::string why;
+    try {
+        asset = Qorv::Sheet::RSDAsset::LoadFromContent(address);
+    } catch (const std::exception& e) {
+        why = std::string(": ") + e.what();
+    }
+    if (!asset) {
+        engine::Log::Error("[level] the sheets \"" + address + "\" cannot be read" + why);
+        return nullptr;
+    }
+    asset->Init(engine::Ref<engine::Component>(this), nullptr);
+    return asset;
+}
+
 void LevelAutoPlay::Describe(engine::Fields<LevelAutoPlay>& f) {
     f.Optional("gameSheetData", &LevelAutoPlay::gameSheetData);
     f.Optional("localizeAsset", &LevelAutoPlay::localizeAsset);
@@ -55,16 +71,8 @@ LevelAutoPlay::~LevelAutoPlay() { RemoveDriverHooks(); }
 
 void LevelAutoPlay::Awake() {
     // The sheets, read leniently: the harness passes no serializer.
-    sheets_ = Qorv::Sheet::RSDAsset::LoadFromContent(gameSheetData);
-    if (sheets_)
-        sheets_->Init(engine::Ref<engine::Component>(this), nullptr);
-    else
-        engine::Log::Error("[level] the sheets \"" + gameSheetData + "\" cannot be read");
-    localize_ = Qorv::Sheet::RSDAsset::LoadFromContent(localizeAsset);
-    if (localize_)
-        localize_->Init(engine::Ref<engine::Component>(this), nullptr);
-    else
-        engine::Log::Error("[level] the localization table \"" + localizeAsset + "\" cannot be read");
+    sheets_ = LoadSheets(gameSheetData);
+    localize_ = LoadSheets(localizeAsset);
 
     ServiceLocator::Register<Qorv::Pools::IPoolService>(
         std::static_pointer_cast<Qorv::Pools::IPoolService>(std::make_shared<Qorv::Pooling::InternalPoolService>()));

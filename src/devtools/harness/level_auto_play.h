@@ -63,6 +63,7 @@ private:
         return address;
     }
     engine::Task<> Play();
+    std::shared_ptr<Qorv::Sheet::RSDAsset> LoadSheets(const std::string& address);
     void PlaceLevel();
     void InstallDriverHooks();
     void RemoveDriverHooks();
