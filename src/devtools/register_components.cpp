@@ -7,6 +7,7 @@
 #include "devtools/console/typing.h"
 #include "devtools/harness/level_auto_play.h"
 #include "devtools/screens/dev_screens.h"
+#include "devtools/shop/demo_shop.h"
 #include "devtools/world_time/world_time_api.h"
 #include "engine/scene/component.h"
 
@@ -26,6 +27,8 @@ void RegisterComponents() {
     ComponentRegistry::Register<CheatLevels::CheatPanelInstaller>();
     ComponentRegistry::Register<Games::LevelAutoPlay>();
     ComponentRegistry::Register<devtools::DevScreenOpener>();
+    ComponentRegistry::Register<Games::ItemShopPimlo>();
+    ComponentRegistry::Register<Games::Demo_ShopView>();
     ComponentRegistry::Register<Games::WorldTimeAPI>();
     ComponentRegistry::Register<Games::TestWorldTime>();
     devtools::InstallDriverTyping();

@@ -38,7 +38,8 @@ bool CheatPanelInstaller::Install() {
         engine::Object& panel = engine::Templates::InstantiateNow("devtools/cheat_level", &scene->GetObject());
         presenter_ = std::make_shared<CheatLevelPresenter>(*scene, panel);
         scene->AddViewPresenter(presenter_);
-        presenter_->Hide();
+        // Hidden until the cheat button asks for it.
+        if (auto* view = presenter_->cheatLevelView) view->Hide();
         engine::Object& button = engine::Templates::InstantiateNow("devtools/cheat_button", &GetObject());
         if (auto* b = button.GetComponentInChildren<engine::Button>()) {
             button_ = engine::Ref<engine::Button>(b);

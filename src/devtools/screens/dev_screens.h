@@ -23,6 +23,8 @@ public:
     void Update() override;
 
 private:
+    /// The prototype shop over the game scene, with the player's progress.
+    void OpenDemoShop();
     bool done_ = false;
 };
 
