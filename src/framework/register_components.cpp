@@ -1,5 +1,7 @@
 #include "framework/register_components.h"
 
+#include "framework/widgets/wait_for_anim_ui.h"
+
 #include "engine/scene/component.h"
 #include "framework/devices/event_vibration.h"
 #include "framework/dialogs/dialogs.h"
@@ -24,6 +26,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<Qorv::Pooling::PoolManager>();
     ComponentRegistry::Register<Qorv::Pooling::AutoDestroyPool>();
     ComponentRegistry::Register<ParticleAutoDestruct>();
+    ComponentRegistry::Register<WaitForAnimUI>();
     ComponentRegistry::Register<Qorv::SceneManagement::NullLoadingScene>();
     ComponentRegistry::Register<Qorv::SceneManagement::NullSceneTransition>();
     ComponentRegistry::Register<SceneTransitions::AutoPlayTransition>();

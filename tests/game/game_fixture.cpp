@@ -108,12 +108,12 @@ Games::GameScene* GameTest::Scene() const {
 
 std::string GameTest::LevelAddress() const {
     auto* scene = Scene();
-    return scene && scene->LevelRoot() && scene->CurrentLevel() ? scene->CurrentLevel()->PrefabAddress() : "";
+    return scene && scene->IsPlaying() && scene->CurrentLevel() ? scene->CurrentLevel()->PrefabAddress() : "";
 }
 
 int GameTest::LevelOrder() const {
     auto* scene = Scene();
-    return scene && scene->LevelRoot() && scene->CurrentLevel() ? scene->CurrentLevel()->Order() : 0;
+    return scene && scene->IsPlaying() && scene->CurrentLevel() ? scene->CurrentLevel()->Order() : 0;
 }
 
 int GameTest::Broadcasts(const std::string& name) const {

@@ -7,6 +7,7 @@
 #include "engine/core/broadcaster.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "framework/dialogs/dialogs.h"
 #include "game/context/game_context.h"
 #include "game/game_fixture.h"
 #include "game/game_messages.h"
@@ -111,14 +112,39 @@ TEST_F(LevelCycleTest, AnOrderNeitherAskedNorSavedInTheCataloguePlaysTheNearestL
 
 class MissingTemplateTest : public LevelCycleTest {
 protected:
-    MissingTemplateTest() : LevelCycleTest("Id,PrefabAddress 1,L_002 2,L_004") {}
+    MissingTemplateTest() : LevelCycleTest("Id,PrefabAddress 1,L_021 2,L_004") {}
 };
 
 TEST_F(MissingTemplateTest, ATemplateThatCannotLoadMovesOnToTheNextLevel) {
     Boot();
     EXPECT_EQ(LevelAddress(), "L_004");
     EXPECT_EQ(LevelOrder(), 2);
-    EXPECT_EQ(Logged(engine::LogLevel::Error, "L_002 could not be loaded"), 1);
+    EXPECT_EQ(Logged(engine::LogLevel::Error, "L_021 could not be loaded"), 1);
+}
+
+class RatingTest : public LevelCycleTest {
+protected:
+    RatingTest() : LevelCycleTest("Id,PrefabAddress 1,L_004 2,L_004 3,L_004 4,L_004 5,L_004 6,L_004") {}
+};
+
+TEST_F(RatingTest, AWinOfARatingLevelAsksForStarsFirstAndTheWinScreenFollows) {
+    Boot();
+    engine::Broadcaster::Broadcast(Games::Messages::kPlayLevel, 5);
+    ASSERT_TRUE(RunUntil([&] { return LevelOrder() == 5; }));
+    engine::Broadcaster::Broadcast(Games::Messages::kLevelWin);
+    auto* rate = FindView<Qorv::UI::RateDialog>(World());
+    ASSERT_TRUE(rate && rate->GetObject().ActiveInHierarchy());
+    auto* win = FindView<Games::WinView>(World());
+    EXPECT_FALSE(win->IsShowing());
+    rate->OnRated.Invoke(4);
+    rate->Hide();
+    EXPECT_TRUE(win->IsShowing());
+    EXPECT_TRUE(Context()->GetGameData().Rated);
+
+    win->nextButton->Click();  // level 6 is not a rating level: the win screen comes at once
+    ASSERT_TRUE(RunUntil([&] { return LevelOrder() == 6; }));
+    engine::Broadcaster::Broadcast(Games::Messages::kLevelWin);
+    EXPECT_TRUE(win->IsShowing());
 }
 
 TEST_F(LevelCycleTest, AFailedBootSaysOnTheSplashWhatFailed) {

@@ -22,12 +22,26 @@ AdminToolAdapter::AdminToolAdapter(std::shared_ptr<IAdAdapter> wrapped)
     Console::Register("banner-off", "Disable Banner", [this] { DisableBanner(); });
     Console::Register("mrec-on", "Enable MREC", [this] { EnableMrec(); });
     Console::Register("mrec-off", "Disable MREC", [this] { DisableMrec(); });
-    adapter->Interstitial()->OnImpressionSuccess.Add(this, &AdminToolAdapter::ImpressionHandler);
-    adapter->RewardVideo()->OnImpressionSuccess.Add(this, &AdminToolAdapter::ImpressionHandler);
-    adapter->Mrec()->OnImpressionSuccess.Add(this, &AdminToolAdapter::ImpressionHandler);
-    adapter->Banner()->OnImpressionSuccess.Add(this, &AdminToolAdapter::ImpressionHandler);
-    adapter->AppOpen()->OnImpressionSuccess.Add(this, &AdminToolAdapter::ImpressionHandler);
-    adapter->CollapsibleBanner()->OnImpressionSuccess.Add(this, &AdminToolAdapter::ImpressionHandler);
+    Listen(adapter->Interstitial());
+    Listen(adapter->RewardVideo());
+    Listen(adapter->Mrec());
+    Listen(adapter->Banner());
+    Listen(adapter->AppOpen());
+    Listen(adapter->CollapsibleBanner());
+}
+
+template <class Format>
+void AdminToolAdapter::Listen(std::shared_ptr<Format> format) {
+    format->OnImpressionSuccess.Add(this, &AdminToolAdapter::ImpressionHandler);
+    unlisten_.push_back(
+        [this, format] { format->OnImpressionSuccess.Remove(this, &AdminToolAdapter::ImpressionHandler); });
+}
+
+AdminToolAdapter::~AdminToolAdapter() {
+    for (auto& undo : unlisten_) undo();
+    for (const char* name : {"inter-on", "inter-off", "reward-video-on", "reward-video-off", "banner-on", "banner-off",
+                             "mrec-on", "mrec-off"})
+        engine::Console::Unregister(name);
 }
 
 void AdminToolAdapter::ImpressionHandler(const ImpressionData& impression) {

@@ -3,7 +3,9 @@
 // interstitial, rewarded video, banner and MREC off and on from the debug console, and logs
 // every impression of the adapters the root held when it was built.
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "ads/core/decorators.h"
 
@@ -12,6 +14,9 @@ namespace Tavo::Ads::Adapters::Extensions::AdminTools {
 class AdminToolAdapter final : public AdapterDecorator {
 public:
     explicit AdminToolAdapter(std::shared_ptr<IAdAdapter> adapter);
+    /// Takes back its commands and its impression listeners: the format adapters it listened
+    /// to (shared instances among them) may outlive it.
+    ~AdminToolAdapter() override;
 
 private:
     void EnableInterstitial();
@@ -23,6 +28,10 @@ private:
     void EnableMrec();
     void DisableMrec();
     void ImpressionHandler(const ImpressionData& impression);
+    template <class Format>
+    void Listen(std::shared_ptr<Format> format);
+
+    std::vector<std::function<void()>> unlisten_;
 
     // What the last switch-off took out, or the replacement itself when there is nothing to put back.
     std::shared_ptr<IInterstitialAdapter> currentInterstitial;

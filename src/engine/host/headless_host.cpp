@@ -1,5 +1,7 @@
 #include "engine/host/headless_host.h"
 
+#include "engine/async/jobs.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -58,6 +60,15 @@ void HeadlessHost::Resize(int width, int height) {
     renderer_->SetOutputSize(width_, height_);
 }
 
-std::string HeadlessHost::Screenshot(const std::string& path) { return renderer_->SaveScreenshot(path); }
+std::string HeadlessHost::Screenshot(const std::string& path) {
+    // Nothing is drawn between screenshots, so pictures are first asked for now: draw, let the
+    // loads finish (no game time passes), and draw again until nothing more is waiting.
+    for (int round = 0; round < 4; ++round) {
+        renderer_->Render();
+        if (Jobs::Pending() == 0) break;
+        Jobs::Drain();
+    }
+    return renderer_->SaveScreenshot(path);
+}
 
 }  // namespace engine

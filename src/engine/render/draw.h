@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -126,6 +127,8 @@ public:
     }
 
     virtual void Draw(DrawList& list) = 0;
+    /// The world rectangle it covers, when it knows one (sprites and lines do).
+    virtual std::optional<Rect> Bounds() { return std::nullopt; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -107,3 +107,19 @@ void LineRenderer::Draw(DrawList& list) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::optional<Rect> LineRenderer::Bounds() {
+    if (points.empty()) return std::nullopt;
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (Vec2 p : points) {
+        Vec3 w = worldSpace ? Vec3(p, 0) : GetObject().TransformPoint(Vec3(p, 0));
+        lo = glm::min(lo, Vec2(w));
+        hi = glm::max(hi, Vec2(w));
+    }
+    float pad = width / 2;
+    return Rect{lo.x - pad, lo.y - pad, hi.x - lo.x + 2 * pad, hi.y - lo.y + 2 * pad};
+}
+
+}  // namespace engine

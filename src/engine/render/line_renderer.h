@@ -27,6 +27,7 @@ public:
     float Length() const;
 
     void Draw(DrawList& list) override;
+    std::optional<Rect> Bounds() override;
 
 private:
     std::vector<Vertex> vertices_;

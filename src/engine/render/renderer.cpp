@@ -203,7 +203,11 @@ float Renderer::Density() const {
 }
 
 void Renderer::DrawStep() {
-    if (!everyFrame_) return;
+    if (!everyFrame_) {
+        // Nothing is drawn, but cameras must still fit the window: fingers convert through them.
+        FitCameras();
+        return;
+    }
     Render();
     Present();
 }

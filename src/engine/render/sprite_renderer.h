@@ -56,6 +56,7 @@ public:
     Vec2 NaturalSize();
     /// The world rectangle the sprite covers (the bounds of its turned quad).
     Rect WorldBounds();
+    std::optional<Rect> Bounds() override { return WorldBounds(); }
     /// Opacity 0..1 of the sprite's pixel under a world point (0 outside it or before loading).
     float AlphaAtWorld(Vec3 world);
     /// Whether a world point falls on a part at least `minAlpha` opaque.

@@ -6,14 +6,39 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/random.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/draw.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 #include "framework/pools/pool_service.h"
 #include "framework/services/service_locator.h"
 #include "framework/ui/ui_bridge.h"
 
+bool GameObjectExtension::CompareLayer(const engine::Object& object, std::string_view layerName) {
+    int layer = engine::Layers::NameToLayer(layerName);
+    return layer >= 0 && object.Layer() == layer;
+}
+
 void GameObjectExtension::SetLayerRecursively(engine::Object& object, int layer) {
     object.SetLayer(layer);
     for (auto& child : object.Children()) SetLayerRecursively(*child, layer);
+}
+
+void GameObjectExtension::SetLayerRecursively(engine::Object& object, std::string_view layerName) {
+    int layer = engine::Layers::NameToLayer(layerName);
+    if (layer >= 0) SetLayerRecursively(object, layer);
+}
+
+engine::Object* GameObjectExtension::RaycastCollider2DTarget(const engine::Object& object, engine::Vec3 direction,
+                                                             std::string_view layerName, float maxDistance) {
+    engine::Vec2 d(direction.x, direction.y);
+    float length = glm::length(d);
+    d = length < 0.00001f ? engine::Vec2(0) : d / length;
+    engine::Vec3 from = object.Position();
+    auto hit = engine::Physics2D::Raycast({from.x, from.y}, d, maxDistance, engine::Layers::Mask(layerName));
+    auto* collider = hit.collider.TryGet();
+    return collider ? &collider->GetObject() : nullptr;
 }
 
 void TransformExtension::DestroyChildren(engine::Object& parent) {
@@ -132,4 +157,20 @@ void Qorv::TransformExtensions::StretchFull(engine::Component& rect) {
     Qorv::UI::UiBridge::Set(rect, "anchorMin", engine::Data(engine::Data::List{0.0, 0.0}));
     Qorv::UI::UiBridge::Set(rect, "anchorMax", engine::Data(engine::Data::List{1.0, 1.0}));
     Qorv::UI::UiBridge::Set(rect, "anchoredPosition", engine::Data(engine::Data::List{0.0, 0.0}));
+}
+
+engine::Rect TransformExtension::CombineBounds(const engine::Object& object) {
+    std::optional<engine::Rect> bounds;
+    for (auto* renderer : object.GetComponentsInChildren<engine::Renderable>()) {
+        auto b = renderer->IsActiveAndEnabled() ? renderer->Bounds() : std::nullopt;
+        if (!b) continue;
+        if (!bounds) {
+            bounds = b;
+            continue;
+        }
+        engine::Vec2 lo = glm::min(bounds->Min(), b->Min()), hi = glm::max(bounds->Max(), b->Max());
+        bounds = engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    engine::Vec3 p = object.Position();
+    return bounds.value_or(engine::Rect{p.x, p.y, 0, 0});
 }

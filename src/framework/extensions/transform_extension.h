@@ -11,8 +11,17 @@
 #include "engine/scene/object.h"
 
 struct GameObjectExtension {
+    /// Whether the object's layer is the layer of that name (a name that is no layer matches nothing).
+    static bool CompareLayer(const engine::Object& object, std::string_view layerName);
     /// Sets the layer of the object and of every descendant, inactive ones too.
     static void SetLayerRecursively(engine::Object& object, int layer);
+    /// The same by layer name; a name that is no layer changes nothing.
+    static void SetLayerRecursively(engine::Object& object, std::string_view layerName);
+    /// Casts a ray from the object's world position along the normalised direction (one shorter
+    /// than 0.00001 counts as none) against the 2D colliders of that one layer, up to the distance;
+    /// the object of the collider hit, or null.
+    static engine::Object* RaycastCollider2DTarget(const engine::Object& object, engine::Vec3 direction,
+                                                   std::string_view layerName, float maxDistance);
 };
 
 struct TransformExtension {
@@ -38,6 +47,9 @@ struct TransformExtension {
         LookAtAxisY2D(object, target.Position());
     }
     static std::vector<engine::Vec3> GetChildrenPositions(const engine::Object& parent);
+    /// The world bounds of the first active renderer on the object or below it, grown to hold
+    /// every further one; an empty rectangle at the object's position when there is none.
+    static engine::Rect CombineBounds(const engine::Object& object);
     /// An anchored position inside a canvas of `size` and `pivot` for a world point seen by `camera`.
     static engine::Vec2 WorldToCanvasPosition(engine::Vec2 size, engine::Vec2 pivot, const engine::Camera& camera,
                                               engine::Vec3 world);

@@ -1,5 +1,7 @@
 #include "framework/pools/pool_helpers.h"
 
+#include "engine/render/particle_system.h"
+
 #include "engine/scene/time.h"
 #include "framework/services/service_locator.h"
 
@@ -100,4 +102,11 @@ engine::RoutineHandle PoolFactory::ContinuousSpawn(const Template& prefab, engin
     return engine::RoutineRunner::Main().Start(
         SpawnSeveral(prefab, position, rotation, amount, period, std::move(spawnedCallback), std::move(endCallback)),
         {}, nullptr, true);
+}
+
+void ParticleAutoDestruct::CalculateDuration() {
+    float longest = 0;
+    for (auto* system : GetObject().GetComponentsInChildren<engine::ParticleSystem>())
+        longest = std::max(longest, system->duration);
+    _duration = longest;
 }

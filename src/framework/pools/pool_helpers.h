@@ -40,6 +40,8 @@ public:
     }
     void Update() override;
     void OnDisable() override { _counter = 0; }
+    /// The longest cycle among the active particle systems below it becomes its duration.
+    void CalculateDuration();
 
 private:
     float _counter = 0;

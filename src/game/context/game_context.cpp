@@ -66,12 +66,8 @@ void GameContext::SetPlatform(GamePlatform platform) { PlatformSlot() = std::mov
 const GamePlatform& GameContext::Platform() { return PlatformSlot(); }
 GameContext* GameContext::Current() { return dynamic_cast<GameContext*>(BaseContext::Instance()); }
 
-Tavo::Events::AsyncBus::IAsyncPublisher* GameContext::EventPublisher() const {
-    return static_cast<Bus*>(bus_.get());
-}
-Tavo::Events::AsyncBus::IAsyncSubscriber* GameContext::EventSubscriber() const {
-    return static_cast<Bus*>(bus_.get());
-}
+Tavo::Events::AsyncBus::IAsyncPublisher* GameContext::EventPublisher() const { return static_cast<Bus*>(bus_.get()); }
+Tavo::Events::AsyncBus::IAsyncSubscriber* GameContext::EventSubscriber() const { return static_cast<Bus*>(bus_.get()); }
 const RemoteLevel::ILevelRepository* GameContext::LevelRepository() const {
     return catalogue_ ? catalogue_->value.LevelRepository.get() : nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "data/config/config_provider.h"
 #include "data/levels/level_loader.h"
 #include "data/levels/level_repository.h"
 #include "data/player/game_data.h"
@@ -17,12 +18,16 @@
 #include "engine/core/log.h"
 #include "engine/host/driver_hooks.h"
 #include "engine/input/fingers.h"
+#include "engine/mask/scratch_mask.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/time.h"
 #include "framework/audio/audio_service.h"
 #include "framework/dialogs/dialogs.h"
 #include "framework/events/async_message_bus.h"
 #include "framework/pools/pool_service.h"
 #include "framework/services/service_locator.h"
+#include "game/config/remote_keys.h"
 #include "game/context/game_context.h"
 #include "game/game_messages.h"
 #include "game/scene/level_player.h"
@@ -43,6 +48,8 @@ Qorv::Pools::IPoolService& Pool() {
 
 constexpr const char* kLevelFolder = "levels/";
 constexpr const char* kGesturesFile = "/gestures.yaml";
+// A picture that takes longer than this is shown as it is rather than holding the level up.
+constexpr double kPictureWaitSeconds = 3.0;
 
 // A level's recorded gestures: `win` and `miss`, each a list of {touch: [[x, y], ...], seconds}
 // (world units about the level's origin), {shake: true} or {wait: seconds}.
@@ -215,6 +222,9 @@ engine::Task<> GameScene::StartNewLevel(RemoteLevel::LevelRuntime current, Remot
         co_return;
     }
     levelRoot = engine::Ref<engine::Object>(root);
+    // The picture comes up whole: its pictures and masks are ready before the player may touch it.
+    co_await WaitForPictures(levelRoot);
+    if (version != startVersion_ || levelRoot.TryGet() != root) co_return;
     levelPlayer = engine::Ref<LevelPlayer>(root->GetComponent<LevelPlayer>());
     hintPlayer = engine::Ref<HintPlayer>(root->GetComponent<HintPlayer>());
     std::optional<SheetShopData> eraser;
@@ -230,6 +240,7 @@ engine::Task<> GameScene::StartNewLevel(RemoteLevel::LevelRuntime current, Remot
     if (auto* gameplay = ScenePresenter()->GetViewPresenter<GameplayViewPresenter>()) gameplay->Show();
     LogLevelStarted();
     context.EventPublisher()->PublishAsync(LevelStarted(current.Order())).Forget();
+    playing_ = true;
     if (levelPlayer)
         levelPlayer->StartPlay();
     else
@@ -240,6 +251,23 @@ engine::Task<> GameScene::StartNewLevel(RemoteLevel::LevelRuntime current, Remot
         levelsSinceUnusedAssetsUnload = 0;
         UnloadUnusedAssetsNextFrame().Forget();
     }
+}
+
+engine::Task<> GameScene::WaitForPictures(engine::Ref<engine::Object> root) {
+    // A sprite under a scratch mask hands its picture to the mask, which takes it when the
+    // level's logic prepares it: either side holding the picture will do.
+    auto late = [root] {
+        std::string names;
+        if (engine::Object* o = root.TryGet())
+            for (auto* sprite : o->GetComponentsInChildren<engine::SpriteRenderer>()) {
+                auto* mask = sprite->GetObject().GetComponent<engine::ScratchMask>();
+                if (!sprite->IsReady() && !(mask && mask->Initialized())) names += " " + sprite->GetObject().Path();
+            }
+        return names;
+    };
+    const double deadline = engine::Time::GameTime() + kPictureWaitSeconds;
+    co_await engine::WaitUntil([late, deadline] { return late().empty() || engine::Time::GameTime() >= deadline; });
+    if (std::string names = late(); !names.empty()) engine::Log::Warning("[level] pictures still not up:" + names);
 }
 
 void GameScene::ShowLoadFailure(const RemoteLevel::LevelRuntime& level) {
@@ -289,10 +317,35 @@ void GameScene::UpdateLevelProgress() {
     Context()->SaveManager()->Save();
 }
 
-bool GameScene::TryShowLevelCompletePopup(int) {
-    // The rating dialog and the rewards-link popup come with their screens; until then the win
-    // screen shows at once.
+bool GameScene::TryShowLevelCompletePopup(int completedLevelOrder) {
+    GameContext& context = *Context();
+    if (!context.GetGameData().Rated && context.RateConfig.HasLevel(completedLevelOrder) &&
+        context.Config()->GetValue(ConfigKeys::kRatingPopup)->Boolean())
+        return ShowRate();
+    // The rewards-link popup comes with the rewards link; until then the win screen follows.
     return false;
+}
+
+bool GameScene::ShowRate() {
+    auto* dialogs = Context()->DialogManager();
+    Qorv::UI::RateDialog* rate = nullptr;
+    if (!dialogs || !dialogs->TryShowModalDialogOnce(Framework::DialogId::Rate, rate) || !rate) return false;
+    rate->OnHiding.Remove(this, &GameScene::CloseRateHandler);
+    rate->OnHiding.Add(this, &GameScene::CloseRateHandler);
+    rate->OnRated.Remove(this, &GameScene::RateHandler);
+    rate->OnRated.Add(this, &GameScene::RateHandler);
+    rateDialog_ = engine::Ref<Qorv::UI::RateDialog>(rate);
+    engine::DriverEvents::Record("dialog", Framework::NameOf(Framework::DialogId::Rate));
+    return true;
+}
+
+void GameScene::RateHandler(int) { Context()->GetGameData().SetRated(true); }
+
+void GameScene::CloseRateHandler(Qorv::UI::BaseModalDialog* dialog) {
+    if (dialog) dialog->OnHiding.Remove(this, &GameScene::CloseRateHandler);
+    rateDialog_.Reset();
+    engine::DriverEvents::Record("dialog_hidden", Framework::NameOf(Framework::DialogId::Rate));
+    ShowLevelComplete();
 }
 
 void GameScene::ShowLevelComplete() {
@@ -349,6 +402,7 @@ void GameScene::CleanCurrentLevel() {
     if (mechanicInitializer) mechanicInitializer->Dispose();
     mechanicInitializer = nullptr;
     Pool().Despawn(root);
+    playing_ = false;
     levelRoot.Reset();
     levelPlayer.Reset();
     hintPlayer.Reset();
@@ -387,6 +441,12 @@ void GameScene::LogLevelCompleted() {
 void GameScene::InstallDriverHooks() {
     if (lookHook_) return;
     lookHook_ = engine::DriverHooks::AddLook([this](engine::Data& reply) {
+        if (rateDialog_) {
+            engine::Data::List dialogs;
+            if (auto* existing = reply.Find("dialogs"); existing && existing->IsList()) dialogs = existing->AsList();
+            dialogs.emplace_back(Framework::NameOf(Framework::DialogId::Rate));
+            reply.Set("dialogs", engine::Data(std::move(dialogs)));
+        }
         if (!levelRoot || !currentLevel) return;
         engine::Data level{engine::Data::Map{}};
         level.Set("address", engine::Data(currentLevel->PrefabAddress()));

@@ -16,6 +16,10 @@
 #include "framework/scene/scene_controller.h"
 #include "framework/ui/scene_presenter.h"
 
+namespace Qorv::UI {
+class BaseModalDialog;
+class RateDialog;
+}  // namespace Qorv::UI
 namespace LeveLoaders {
 class ILevelLoader;
 }
@@ -72,6 +76,8 @@ public:
     engine::Task<> StartNewLevel(RemoteLevel::LevelRuntime current, RemoteLevel::LevelRuntime next);
 
     engine::Object* LevelRoot() const { return levelRoot.TryGet(); }
+    /// A level is spawned and its logic has been started.
+    bool IsPlaying() const { return playing_ && levelRoot; }
     const RemoteLevel::LevelRuntime* CurrentLevel() const { return currentLevel.get(); }
 
 protected:
@@ -84,12 +90,16 @@ private:
     void UpdateLevelProgress();
     void SkipLevel();
     bool TryShowLevelCompletePopup(int completedLevelOrder);
+    bool ShowRate();
+    void RateHandler(int stars);
+    void CloseRateHandler(Qorv::UI::BaseModalDialog* dialog);
     void ShowLevelComplete();
     void LogLevelStarted();
     void LogLevelCompleted();
     engine::Task<> UnloadUnusedAssetsNextFrame();
     void FingerDownHandler(const engine::Finger& finger);
     void ShowLoadFailure(const RemoteLevel::LevelRuntime& level);
+    engine::Task<> WaitForPictures(engine::Ref<engine::Object> root);
     /// The catalogue's level of `order`, else of the saved order, else the nearest one.
     const RemoteLevel::LevelRuntime* ChooseLevel(int order) const;
     void InstallDriverHooks();
@@ -105,7 +115,9 @@ private:
     bool isFirstLevelInSession = true;
     int levelsSinceUnusedAssetsUnload = 0;
     static constexpr int UnusedAssetsUnloadInterval = 3;
-    std::uint64_t startVersion_ = 0;  // grows with every start asked for
+    bool playing_ = false;
+    std::uint64_t startVersion_ = 0;                // grows with every start asked for
+    engine::Ref<Qorv::UI::RateDialog> rateDialog_;  // while it shows
     int lookHook_ = 0, gestureHook_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "services/local/house_ads.h"
 
+#include "engine/async/free_standing.h"
 #include "engine/async/scheduler.h"
+#include "engine/host/driver_hooks.h"
 #include "engine/scene/time.h"
 
 namespace services {
@@ -30,6 +32,16 @@ MediationWaterfall Waterfall(bool loaded, std::int64_t latencyMs) {
     if (!loaded) r.error = "no house ad";
     return MediationWaterfall{"House", "none", latencyMs, {r}};
 }
+/// The driver's `ad` events, with the format by the game's name for it.
+void Record(const char* what, const std::string& sdkFormat) {
+    if (!engine::DriverEvents::Recording()) return;
+    const char* format = sdkFormat == "BANNER"     ? "Banner"
+                         : sdkFormat == "INTER"    ? "Interstitial"
+                         : sdkFormat == "REWARDED" ? "RewardedVideo"
+                         : sdkFormat == "APPOPEN"  ? "AppOpen"
+                                                   : "Mrec";
+    engine::DriverEvents::Record("ad", what, engine::Data(engine::Data::Map{{"format", engine::Data(format)}}));
+}
 }  // namespace
 
 LocalMediationSdk::LocalMediationSdk(HouseAdSettings settings) : settings_(settings) {}
@@ -55,6 +67,7 @@ void LocalMediationSdk::InitializeSdk() {
     }
     if (initializing_) return;
     initializing_ = true;
+    engine::FreeStanding free;
     Initialize(weak_from_this()).Forget();
 }
 
@@ -79,6 +92,8 @@ void LocalMediationSdk::LoadFullScreen(MediationCallbacks& group, const std::str
     Unit& u = units_[unit];
     if (u.loading || u.ready) return;
     u.loading = true;
+    Record("load", format);
+    engine::FreeStanding free;  // the SDK's own timer, whoever asked
     LoadLater(weak_from_this(), &group, unit, format, u.generation).Forget();
 }
 
@@ -99,15 +114,18 @@ engine::Task<> LocalMediationSdk::LoadLater(std::weak_ptr<LocalMediationSdk> wea
         error.code = self->network_ ? kNoFill : kNoNetwork;
         error.message = self->network_ ? "no house ad to show" : "no network";
         error.waterfall = Waterfall(false, latency);
+        Record("load_failed", format);
         group->loadFailed.Invoke(unit, error);
         co_return;
     }
     u.ready = true;
     auto info = self->Info(unit, format, u.placement, 0);
     info.waterfall = Waterfall(true, latency);
+    Record("loaded", format);
     group->loaded.Invoke(unit, info);
     if (group == &self->banner && u.visible && self->display_) {
         self->display_->SetBannerVisible(true, u.top);
+        Record("shown", "BANNER");
         self->banner.revenuePaid.Invoke(unit, self->Info(unit, "BANNER", u.placement, self->settings_.bannerRevenue));
     }
 }
@@ -130,6 +148,7 @@ void LocalMediationSdk::ShowFullScreen(MediationCallbacks& group, const std::str
     auto showing = std::make_shared<Showing>();
     *showing = Showing{&group, unit, format, placement, revenue, rewarded, engine::Time::UnscaledTime(), false};
     fullScreen_ = showing;
+    Record("shown", format);
     group.displayed.Invoke(unit, info);
     group.revenuePaid.Invoke(unit, info);
     if (!display_) {
@@ -158,8 +177,11 @@ void LocalMediationSdk::CloseFullScreen(std::shared_ptr<Showing> showing) {
     auto info = Info(showing->unit, showing->format, showing->placement, showing->revenue);
     // A rewarded video pays only once its countdown has run out.
     bool watched = engine::Time::UnscaledTime() - showing->startedAt + 1e-6 >= settings_.rewardSeconds;
-    if (showing->rewarded && watched && display_)
+    if (showing->rewarded && watched && display_) {
+        Record("rewarded", showing->format);
         showing->group->receivedReward.Invoke(showing->unit, "reward", 1, info);
+    }
+    Record("closed", showing->format);
     showing->group->hidden.Invoke(showing->unit, info);
 }
 
@@ -183,6 +205,8 @@ void LocalMediationSdk::CreateBanner(const std::string& unit, SdkBannerPosition 
     u.ready = false;
     u.loading = true;
     u.top = position == SdkBannerPosition::TopCenter;
+    Record("load", "BANNER");
+    engine::FreeStanding free;
     LoadLater(weak_from_this(), &banner, unit, "BANNER", u.generation).Forget();
     RefreshBanner(weak_from_this(), unit, u.generation).Forget();
 }
@@ -221,6 +245,7 @@ void LocalMediationSdk::ShowBanner(const std::string& unit) {
     u.visible = true;
     if (!u.ready || !display_) return;
     display_->SetBannerVisible(true, u.top);
+    Record("shown", "BANNER");
     banner.revenuePaid.Invoke(unit, Info(unit, "BANNER", u.placement, settings_.bannerRevenue));
 }
 
@@ -243,6 +268,8 @@ void LocalMediationSdk::CreateMRec(const std::string& unit, float x, float y) {
     u.x = x;
     u.y = y;
     u.loading = true;
+    Record("load", "MREC");
+    engine::FreeStanding free;
     LoadLater(weak_from_this(), &mrec, unit, "MREC", u.generation).Forget();
 }
 
@@ -250,6 +277,8 @@ void LocalMediationSdk::LoadMRec(const std::string& unit) {
     Unit& u = units_[unit];
     if (u.loading || u.ready) return;
     u.loading = true;
+    Record("load", "MREC");
+    engine::FreeStanding free;
     LoadLater(weak_from_this(), &mrec, unit, "MREC", u.generation).Forget();
 }
 
@@ -258,6 +287,7 @@ void LocalMediationSdk::ShowMRec(const std::string& unit) {
     u.visible = true;
     if (!u.ready || !display_) return;
     display_->SetMrecVisible(true, u.x, u.y);
+    Record("shown", "MREC");
     mrec.revenuePaid.Invoke(unit, Info(unit, "MREC", u.placement, settings_.mrecRevenue));
 }
 

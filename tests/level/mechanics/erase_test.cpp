@@ -130,4 +130,107 @@ TEST_F(EraseTest, AnEraserThatLoadsAfterDisposeIsNotSpawned) {
     EXPECT_EQ(World().Find("EraseBrush_normal"), nullptr);
 }
 
+TEST_F(EraseTest, TheThresholdAndTheLevelsConditionJudgeTogether) {
+    // Fill mode paints a hidden picture back; the level's own condition must hold too.
+    Object& level = Build(R"(
+name: Paint
+components: {Timeline: {startingAction: Logic}}
+children:
+  - {name: Cloud, use: level-kit/erasable, position: [1, 2]}
+  - {name: Ready, Flag: {}}
+  - name: Logic
+    Sequence: {}
+    children:
+      - {name: Erase, SmoothDelete: {scratchCard: Cloud, eraseProgress: Cloud, maskSpriteRenderer: Cloud, scratchMode: 1, targetDeletePercentage: 0.3, completeCondition: Ready}}
+      - {name: Done, Probe: {}}
+)");
+    Paint(*level.Find("Cloud"), 200, 200);
+    auto run = level.GetComponent<VisualFlow::Timeline>()->Play();
+    Step();
+    auto& action = Find<VisualFlow::SmoothDelete>(level, "Erase");
+    EXPECT_FLOAT_EQ(action.DeleteProgress(), 1.0f);  // hidden from the start
+    EXPECT_TRUE(action.IsBeingDeleted());
+    Rub({1, 2}, {2.2f, 2.2f});
+    EXPECT_EQ(Heard("interaction"), 1);  // painted back, but the condition said no: hidden again
+    EXPECT_FLOAT_EQ(action.DeleteProgress(), 1.0f);
+    Find<Flag>(level, "Ready").Set(true);
+    Rub({1, 2}, {2.2f, 2.2f});
+    Step(2);
+    EXPECT_EQ(TrailText(), "Done+");
+    EXPECT_LE(action.DeleteProgress(), 0.3f);
+}
+
+TEST_F(EraseTest, ChoosingAnotherEraserSwapsInAFreshOneParkedOffScreen) {
+    Start();
+    Ref<Object> first = initializer->gameObjectErase();
+    ASSERT_TRUE(first);
+    const Object* firstObject = first.Get();
+    Broadcaster::Broadcast("updateEraser", Games::SheetShopData{});
+    Step(3);
+    Ref<Object> second = initializer->gameObjectErase();
+    ASSERT_TRUE(second);
+    EXPECT_NE(firstObject, second.Get());
+    EXPECT_FALSE(first);  // handed back
+    EXPECT_EQ(second->Position(), Vec3(-1000, -1000, 0));
+    Stroke({0.2f, 2}, {0.8f, 2}, 4, false);
+    EXPECT_TRUE(second->ActiveSelf());  // the new one follows the strokes
+    Up({0.8f, 2});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EraseTest, OnlyTheCardUnderTheFingerErasesAndAnEmptiedOneGoesAway) {
+    Object& level = Build(R"(
+name: Cards
+children:
+  - name: Holder
+    children:
+      - {name: Left, position: [-2, 0], BoxCollider2D: {isTrigger: true, size: [2, 2]}, SpriteRenderer: {}, ScratchMask: {brushSize: 1}, ScratchProgress: {}}
+      - {name: Right, position: [2, 0], BoxCollider2D: {isTrigger: true, size: [2, 2]}, SpriteRenderer: {}, ScratchMask: {brushSize: 1}, ScratchProgress: {}}
+  - {name: Picker, EnableSelectedScratchCard: {itemHolder: Holder}}
+  - {name: Prize, DeactiveAfterDelete: {eraseProgress: Holder/Left, targetObject: Prize, targetDeletePercentage: 0.5}}
+)");
+    ScratchMask* cards[2];
+    int i = 0;
+    for (const char* name : {"Holder/Left", "Holder/Right"}) {
+        Paint(*level.Find(name), 200, 200);
+        cards[i] = level.Find(name)->GetComponent<ScratchMask>();
+        cards[i++]->Initialize();
+    }
+    Step();
+    EXPECT_FALSE(cards[0]->Component::Enabled());
+    // Down on the left card, across on to the right one: the left one keeps the stroke.
+    Stroke({-2.8f, 0}, {2.8f, 0}, 16);
+    EXPECT_GT(cards[0]->ErasedFraction(), 0.3f);
+    EXPECT_EQ(cards[1]->ErasedFraction(), 0.0f);
+    EXPECT_FALSE(cards[0]->Component::Enabled());    // switched off again at the lift
+    EXPECT_TRUE(level.Find("Prize")->ActiveSelf());  // not yet more than half
+    Rub({-2, 0}, {2.2f, 2.2f});
+    EXPECT_FALSE(level.Find("Prize")->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EraseTest, ThePenIsSpawnedParkedAndStaysThere) {
+    Object& level = Build(R"(
+name: Pens
+components: {DrawMechanicInitializer: {drawVisualizer: .}, DrawVisualizer: {}}
+)");
+    auto& init = Find<DrawMechanicInitializer>(level, "Pens");
+    init.Initialize(std::nullopt).Forget();
+    Step(2);
+    Ref<Object> pen = init.gameObjectPen();
+    ASSERT_TRUE(pen);
+    Stroke({0, 0}, {1, 1}, 4);  // nothing draws through the pen presenter
+    EXPECT_EQ(pen->Position(), Vec3(-1000, -1000, 0));
+    init.Dispose();
+    World().Destroy(&level);
+    Step();
+    EXPECT_FALSE(pen);  // it goes with the level
+}
+
 }  // namespace

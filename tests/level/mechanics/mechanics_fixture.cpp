@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/register_components.h"
 #include "engine/render/draw.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
@@ -14,14 +13,6 @@ constexpr const char* kWatched[] = {"interaction", "stoptimer"};
 }
 
 MechanicsTest::MechanicsTest() {
-    static const bool registered = [] {
-        engine_layer::RegisterRenderComponents();
-        engine_layer::RegisterInputComponents();
-        engine_layer::RegisterMaskComponents();
-        engine_layer::RegisterPhysicsComponents();
-        return true;
-    }();
-    (void)registered;
     connections_.push_back(engine::Broadcaster::AddListener<>(kWatched[0], [this] { heard_.push_back(kWatched[0]); }));
     connections_.push_back(
         engine::Broadcaster::AddListener<bool>(kWatched[1], [this](bool) { heard_.push_back(kWatched[1]); }));

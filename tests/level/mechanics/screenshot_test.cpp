@@ -10,6 +10,7 @@
 #include "engine/input/selectable.h"
 #include "engine/mask/scratch_mask.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
@@ -121,6 +122,41 @@ children:
     Shot("drag_mid.png");
     EXPECT_LT(glm::distance(Vec2(level.Find("Key")->Position()), Vec2(0, -1)), 0.05f);
     Push(PointerEvent::Type::Up, {0, -1});
+}
+
+TEST_F(ScreenshotTest, TheLineFollowsThePencil) {
+    Object& level = Build(R"(
+name: Stars
+components: {Timeline: {startingAction: Logic}}
+children:
+  - {name: Hills, SpriteRenderer: {sprite: art/backdrops/night.svg, size: [10.8, 19.2], sortingOrder: -10}}
+  - name: Marks
+    children:
+      - {name: A, position: [-2.5, 1], SpriteRenderer: {sprite: art/props/star.svg, size: [0.8, 0.8]}}
+      - {name: B, position: [0, 3], SpriteRenderer: {sprite: art/props/star.svg, size: [0.8, 0.8]}}
+      - {name: C, position: [2.5, 1], SpriteRenderer: {sprite: art/props/star.svg, size: [0.8, 0.8]}}
+  - name: Logic
+    Sequence: {}
+    children:
+      - {name: Line, LineRenderer: {}, Draw: {pointRoot: Marks}}
+      - {name: Done, Probe: {}}
+)");
+    Frames(5);
+    auto run = level.GetComponent<VisualFlow::Timeline>()->Play();
+    Frames(2);
+    Push(PointerEvent::Type::Down, {-2.5f, 1});
+    for (int i = 1; i <= 20; ++i) {
+        const float t = static_cast<float>(i) / 20;
+        Push(PointerEvent::Type::Move, {-2.5f + 2.5f * t, 1 + 2 * t * t});
+    }
+    Frames(2);
+    Shot("draw_mid.png");
+    auto* line = level.FindDeep("Line")->GetComponent<LineRenderer>();
+    EXPECT_GE(line->points.size(), 20u);
+    host_->GetRenderer().Render();
+    const auto px = host_->GetRenderer().ReadPixels();
+    EXPECT_EQ(At(px, line->points[10]), PackPixel(0, 0, 0, 255));  // the line is drawn where it went
+    Push(PointerEvent::Type::Up, {0, 3});
 }
 
 }  // namespace

@@ -263,8 +263,14 @@ void DragToWorld::SelectHandler() {
     startDrag.Invoke();
 }
 
-void DragToWorld::FingerUpdateHandler(const engine::Finger&) {
-    if (!selectable->IsSelected() || !targetArea->Active()) return;
+void DragToWorld::FingerUpdateHandler(const engine::Finger& finger) {
+    if (!selectable->IsSelected()) return;
+    // Aim the follower at the finger: one that carries its own sprite is pulled to its target.
+    if (leanDragTranslate) {
+        const engine::Vec2 w = FingerWorld(finger);
+        leanDragTranslate->targetPos = {w.x, w.y, GetObject().Position().z};
+    }
+    if (!targetArea->Active()) return;
     const engine::Vec3 p = headerGraphic ? headerGraphic->Center() : GetObject().Position();
     checkPos = {p.x, p.y};
     inside = targetArea->ContainsWorldSpace(checkPos);

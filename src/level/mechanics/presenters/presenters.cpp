@@ -130,13 +130,13 @@ engine::Task<> ToolInitializer<Visualizer, Source>::Initialize(std::optional<Gam
     spawned_ = tool;
     if (visualizer_) visualizer_->SetTool(tool);
     if (!listening_) {
-        engine::Broadcaster::AddListener(ToolTraits<Source>::message, this, &ToolInitializer::Swap);
+        engine::Broadcaster::AddListener(ToolTraits<Source>::message, this, &ToolInitializer::Replace);
         listening_ = true;
     }
 }
 
 template <class Visualizer, class Source>
-void ToolInitializer<Visualizer, Source>::Swap(Games::SheetShopData) {
+void ToolInitializer<Visualizer, Source>::Replace(Games::SheetShopData) {
     Reload().Forget();
 }
 
@@ -161,7 +161,7 @@ void ToolInitializer<Visualizer, Source>::Dispose() {
     disposed_ = true;
     ReleaseHandle();
     if (listening_) {
-        engine::Broadcaster::RemoveListener(ToolTraits<Source>::message, this, &ToolInitializer::Swap);
+        engine::Broadcaster::RemoveListener(ToolTraits<Source>::message, this, &ToolInitializer::Replace);
         listening_ = false;
     }
     if (visualizer_) visualizer_->Dispose();

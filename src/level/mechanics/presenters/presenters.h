@@ -95,10 +95,11 @@ public:
     static constexpr engine::Vec3 kParked{-1000, -1000, 0};
 
 protected:
+    /// Gives back the tool and spawns a fresh one (the shop's choice; the row is not read).
+    void Replace(Games::SheetShopData row);
     engine::Ref<Visualizer> visualizer_;
 
 private:
-    void Swap(Games::SheetShopData row);
     engine::Task<> Reload();
     engine::Task<engine::Ref<engine::Object>> LoadAndSpawn();
     void ReleaseHandle();
@@ -130,6 +131,7 @@ public:
         f.Optional("deleteVisualizer", &DeleteMechanicInitializer::visualizer_);
     }
     engine::Ref<engine::Object> gameObjectErase() const { return Spawned(); }
+    void UpdateEraser(Games::SheetShopData row) { Replace(std::move(row)); }
 };
 
 class DrawMechanicInitializer final : public mechanics_detail::ToolInitializer<DrawVisualizer, IBaseDraw> {
@@ -138,4 +140,5 @@ public:
         f.Optional("drawVisualizer", &DrawMechanicInitializer::visualizer_);
     }
     engine::Ref<engine::Object> gameObjectPen() const { return Spawned(); }
+    void UpdatePen(Games::SheetShopData row) { Replace(std::move(row)); }
 };
