@@ -5,6 +5,7 @@
 
 #include "ads/register_components.h"
 #include "analytics/register_components.h"
+#include "app/dev_tools.h"
 #include "app/register_components.h"
 #include "data/register_components.h"
 #include "devtools/register_components.h"
@@ -76,9 +77,10 @@ void App::Boot() {
     host_->Open(*engine_);
     engine::Startup::RunAll();
     WireServices();
-    auto first = engine::SceneLoader::LoadSceneAsync(kFirstScene);
-    if (first->Failed())
-        throw engine::ContentError("the first scene \"" + std::string(kFirstScene) + "\": " + first->Error());
+    std::string firstScene = FirstScene(options_, kFirstScene);
+    auto first = engine::SceneLoader::LoadSceneAsync(firstScene);
+    if (first->Failed()) throw engine::ContentError("the first scene \"" + firstScene + "\": " + first->Error());
+    WireDevTools(options_);
     if (!options_.link.empty()) engine_->DeepLink(options_.link);
     engine::Log::Info("[app] started: content {}, data {}", options_.contentDir, options_.dataDir);
 }
