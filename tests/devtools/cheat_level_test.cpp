@@ -9,7 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "framework/pools/pool_manager.h"
 #include "framework/services/service_locator.h"
-#include "framework/ui/fake_ui.h"
+#include "framework/ui/fake_services.h"
 #include "framework/ui/scene_presenter.h"
 
 using namespace CheatLevels;
@@ -53,7 +53,7 @@ protected:
         presenter->cheatLevelView->loadBtn->Click();
     }
 
-    std::shared_ptr<fake_ui::Localization> localization = std::make_shared<fake_ui::Localization>();
+    std::shared_ptr<fake_services::Localization> localization = std::make_shared<fake_services::Localization>();
     Scene* scene = nullptr;
     engine::Object* root = nullptr;
     std::shared_ptr<CheatLevelPresenter> presenter;

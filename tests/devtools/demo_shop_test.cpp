@@ -9,7 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/pools/pool_manager.h"
 #include "framework/services/service_locator.h"
-#include "framework/ui/fake_ui.h"
+#include "framework/ui/fake_services.h"
 #include "framework/ui/scene_presenter.h"
 
 using devtools_testing::DevtoolsTest;
@@ -44,7 +44,7 @@ protected:
         return out;
     }
 
-    std::shared_ptr<fake_ui::Localization> localization = std::make_shared<fake_ui::Localization>();
+    std::shared_ptr<fake_services::Localization> localization = std::make_shared<fake_services::Localization>();
     Scene* scene = nullptr;
     engine::Object* root = nullptr;
     Games::GameData data = Games::GameData::New();
