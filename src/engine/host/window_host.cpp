@@ -15,6 +15,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/text_input.h"
 
 namespace engine {
 namespace {
@@ -222,7 +223,9 @@ void WindowHost::Handle(const SDL_Event& e) {
         }
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_SPACE) PointerQueue::Push(DeviceEvent{DeviceEvent::Type::Shake, {0, 0, 0}, 0});
+            // The space bar shakes the phone, except while a text field takes the typing.
+            if (e.key.keysym.sym == SDLK_SPACE && !TextInputQueue::Wanted())
+                PointerQueue::Push(DeviceEvent{DeviceEvent::Type::Shake, {0, 0, 0}, 0});
             PointerQueue::Push(DeviceEvent{DeviceEvent::Type::Key, {0, 0, 0}, static_cast<int>(e.key.keysym.sym)});
             break;
         default:
