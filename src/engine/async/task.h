@@ -94,6 +94,9 @@ struct FinalAwaiter {
         PromiseBase& p = h.promise();
         p.OnSuspend();
         p.done = true;
+        // The coroutine has ended and no longer holds its object. Let go last: the object may be
+        // the one keeping this task, so nothing here may touch the frame afterwards.
+        std::shared_ptr<const Referable> keep = std::move(p.keep);
         if (p.continuation) return p.continuation;
         if (!p.attached) {
             p.ReportUnobserved();

@@ -11,8 +11,9 @@ namespace Games {
 namespace {
 
 std::vector<ViewReport*>& ShowingReports() {
-    static std::vector<ViewReport*> list;
-    return list;
+    // Never destroyed: views that go with the last objects at exit still take themselves off.
+    static auto* list = new std::vector<ViewReport*>();
+    return *list;
 }
 
 }  // namespace

@@ -129,3 +129,28 @@ TEST_F(LifetimeTest, ChildrenGoWithTheirParent) {
 }
 
 }  // namespace
+
+namespace {
+
+class Holder : public engine::Component {
+public:
+    engine::Task<> pending;
+    engine::Task<> Quick() { co_await engine::NextFrame(); }
+};
+
+TEST_F(LifetimeTest, AComponentThatKeepsItsOwnFinishedTaskIsStillFreed) {
+    std::weak_ptr<const engine::Referable> memory;
+    {
+        engine::Object& o = World().Create("Holder");
+        auto& h = o.AddComponent<Holder>();
+        memory = h.weak_from_this();
+        h.pending = h.Quick();
+        Step(2);
+        EXPECT_TRUE(h.pending.IsDone());
+        World().Destroy(&o);
+        Step();
+    }
+    EXPECT_TRUE(memory.expired());  // the finished coroutine no longer holds it
+}
+
+}  // namespace
