@@ -104,6 +104,16 @@ TEST_F(OptionsTest, AFolderThatCannotBeWrittenIsRefused) {
     fs::permissions(locked, fs::perms::owner_all);
 }
 
+TEST_F(OptionsTest, AFolderThatCannotBeMadeIsRefused) {
+    // A folder under a plain file can't be made by anyone, root included.
+    fs::path file = dir_ / "plain-file";
+    std::ofstream(file) << "x";
+    auto r = Parse({"--data-dir", (file / "data").string()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.message.rfind("trickdoor: ", 0), 0u) << r.message;
+    EXPECT_NE(r.message.find("--data-dir"), std::string::npos) << r.message;
+}
+
 TEST_F(OptionsTest, HelpIsNoError) {
     auto r = Parse({"--help"});
     EXPECT_EQ(r.exitCode, 0);

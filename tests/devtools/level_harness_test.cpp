@@ -2,7 +2,6 @@
 
 #include "data/register_components.h"
 #include "devtools/harness/level_auto_play.h"
-#include "devtools/harness/recorded_gestures.h"
 #include "devtools_fixture.h"
 #include "engine/core/broadcaster.h"
 #include "engine/scene/object.h"
@@ -12,6 +11,7 @@
 #include "framework/services/service_locator.h"
 #include "game/register_components.h"
 #include "game/scene/level_player.h"
+#include "game/scene/recorded_gestures.h"
 #include "level/register_components.h"
 
 using devtools_testing::DevtoolsTest;

@@ -3,7 +3,6 @@
 #include "data/levels/level_repository.h"
 #include "data/localization/localization_service.h"
 #include "data/sheet/rsd_asset.h"
-#include "devtools/harness/recorded_gestures.h"
 #include "engine/content/content.h"
 #include "engine/content/template.h"
 #include "engine/core/log.h"
@@ -17,6 +16,7 @@
 #include "framework/services/service_locator.h"
 #include "game/context/game_context.h"
 #include "game/scene/level_player.h"
+#include "game/scene/recorded_gestures.h"
 #include "level/mechanics/mechanic.h"
 
 namespace Games {
@@ -165,7 +165,7 @@ void LevelAutoPlay::InstallDriverHooks() {
     });
     gestureHook_ = engine::DriverHooks::OnGestures([this](bool winning) {
         if (!levelRoot || placed_.empty()) return std::vector<engine::DriverGesture>{};
-        return devtools::ReadRecordedGestures(placed_, winning);
+        return Games::ReadRecordedGestures(placed_, winning);
     });
 }
 

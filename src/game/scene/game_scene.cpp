@@ -1,5 +1,7 @@
 #include "game/scene/game_scene.h"
 
+#include "game/scene/recorded_gestures.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -47,36 +49,8 @@ Qorv::Pools::IPoolService& Pool() {
 }
 
 constexpr const char* kLevelFolder = "levels/";
-constexpr const char* kGesturesFile = "/gestures.yaml";
 // A picture that takes longer than this is shown as it is rather than holding the level up.
 constexpr double kPictureWaitSeconds = 3.0;
-
-// A level's recorded gestures: `win` and `miss`, each a list of {touch: [[x, y], ...], seconds}
-// (world units about the level's origin), {shake: true} or {wait: seconds}.
-std::vector<engine::DriverGesture> ReadGestures(const std::string& address, bool winning) {
-    std::vector<engine::DriverGesture> out;
-    std::string file = kLevelFolder + address + kGesturesFile;
-    if (!engine::Content::Exists(file)) return out;
-    engine::Data data = engine::ParseYaml(engine::Content::Read(file), file);
-    const engine::Data* list = data.Find(winning ? "win" : "miss");
-    if (!list || !list->IsList()) return out;
-    for (const engine::Data& g : list->AsList()) {
-        engine::DriverGesture gesture;
-        if (const engine::Data* s = g.Find("seconds")) gesture.seconds = static_cast<float>(s->AsDouble());
-        if (const engine::Data* touch = g.Find("touch"); touch && touch->IsList()) {
-            for (const engine::Data& p : touch->AsList())
-                if (p.IsList() && p.AsList().size() >= 2)
-                    gesture.points.emplace_back(p.AsList()[0].AsDouble(), p.AsList()[1].AsDouble());
-        } else if (g.Has("shake")) {
-            gesture.kind = engine::DriverGesture::Kind::Shake;
-        } else if (const engine::Data* w = g.Find("wait")) {
-            gesture.kind = engine::DriverGesture::Kind::Wait;
-            gesture.seconds = static_cast<float>(w->AsDouble());
-        }
-        out.push_back(std::move(gesture));
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -455,7 +429,7 @@ void GameScene::InstallDriverHooks() {
     });
     gestureHook_ = engine::DriverHooks::OnGestures([this](bool winning) {
         if (!levelRoot || !currentLevel) return std::vector<engine::DriverGesture>{};
-        return ReadGestures(currentLevel->PrefabAddress(), winning);
+        return ReadRecordedGestures(kLevelFolder + currentLevel->PrefabAddress(), winning);
     });
 }
 

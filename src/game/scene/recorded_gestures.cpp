@@ -1,9 +1,9 @@
-#include "devtools/harness/recorded_gestures.h"
+#include "game/scene/recorded_gestures.h"
 
 #include "engine/content/content.h"
 #include "engine/content/yaml.h"
 
-namespace devtools {
+namespace Games {
 
 std::vector<engine::DriverGesture> ReadRecordedGestures(const std::string& address, bool winning) {
     std::vector<engine::DriverGesture> out;
@@ -34,4 +34,4 @@ std::vector<engine::DriverGesture> ReadRecordedGestures(const std::string& addre
     return out;
 }
 
-}  // namespace devtools
+}  // namespace Games

@@ -9,10 +9,10 @@
 
 #include "engine/host/driver_hooks.h"
 
-namespace devtools {
+namespace Games {
 
 /// The gestures of the level whose template is at `address` ("levels/L_004"); empty when it has
 /// none.
 std::vector<engine::DriverGesture> ReadRecordedGestures(const std::string& address, bool winning);
 
-}  // namespace devtools
+}  // namespace Games
