@@ -33,8 +33,11 @@ protected:
 TEST_F(LevelsTest, TheShippedSheetsGiveTheDefaultListAndTheShopRows) {
     auto c = LevelCatalogue::Build(*sheets, "");
     EXPECT_FALSE(c.FromRemoteList);
-    EXPECT_EQ(Addresses(*c.LevelRepository),
+    const auto addresses = Addresses(*c.LevelRepository);
+    ASSERT_EQ(addresses.size(), 40u);
+    EXPECT_EQ(std::vector<std::string>(addresses.begin(), addresses.begin() + 5),
               (std::vector<std::string>{"L_004#1", "L_002#2", "L_021#3", "L_009#4", "L_019#5"}));
+    EXPECT_EQ(addresses.back(), "L_031#40");
     EXPECT_EQ(c.LevelRepository->First()->Id(), "L_004");
     EXPECT_EQ(c.EraserShopDatabase->Get(1)->PrefabKey, "EraseBrush_normal");
     EXPECT_TRUE(c.PenShopDatabase->Get(1).has_value());
@@ -65,7 +68,7 @@ TEST_F(LevelsTest, ARemoteListThatCannotServeFallsBackToTheSheet) {
                             "PrefabAddress,\"unterminated"}) {
         auto c = LevelCatalogue::Build(*sheets, bad);
         EXPECT_FALSE(c.FromRemoteList) << bad;
-        EXPECT_EQ(c.LevelRepository->LevelNumber(), 5) << bad;
+        EXPECT_EQ(c.LevelRepository->LevelNumber(), 40) << bad;
     }
 }
 
