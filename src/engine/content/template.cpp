@@ -85,6 +85,11 @@ std::shared_ptr<const TemplateAsset> Parse(const std::string& address, std::vect
 
 // ---- building
 
+std::function<void(const std::string&, const Data&)>& AssetObserver() {
+    static std::function<void(const std::string&, const Data&)> observer;
+    return observer;
+}
+
 struct Deferred {
     Data path;
     Object* root;
@@ -112,7 +117,16 @@ public:
         scope_.build.refs.push_back({path, scope_.root, self_, std::string(typeName), std::move(assign)});
     }
     std::string ResolveAsset(const Data& path) override {
-        return Content::ResolveRelative(scope_.file->address, path.AsString());
+        if (!AssetObserver()) return Content::ResolveRelative(scope_.file->address, path.AsString());
+        // Watched, a path that leads nowhere is shown as empty and the build goes on, so that
+        // one look finds every such path.
+        std::string address;
+        try {
+            address = Content::ResolveRelative(scope_.file->address, path.AsString());
+        } catch (const ContentError&) {
+        }
+        AssetObserver()(address, path);
+        return address;
     }
 
 private:
@@ -365,6 +379,10 @@ Task<Ref<Object>> Templates::InstantiateAsync(std::string address, Object* paren
     Assets::Release(handle);
     if (parent && !parentRef) throw MissingReference("the parent of \"" + address + "\" went away while it loaded");
     co_return Ref<Object>(Instantiate(*t, parent));
+}
+
+void Templates::ObserveAssets(std::function<void(const std::string&, const Data&)> observer) {
+    AssetObserver() = std::move(observer);
 }
 
 void Templates::ClearCache() {
