@@ -1,7 +1,11 @@
 #include "meta/register_components.h"
 
 #include "engine/scene/component.h"
+#include "meta/gift/reward_view.h"
+#include "meta/map/world_map.h"
+#include "meta/select/select_level.h"
 #include "meta/shop/shop_view.h"
+#include "meta/spin/lucky_spin.h"
 
 namespace meta_layer {
 void RegisterComponents() {
@@ -12,5 +16,17 @@ void RegisterComponents() {
     ComponentRegistry::Register<Games::PopupNoInternet>();
     ComponentRegistry::Register<Games::PopupNotEnoughMoney>();
     ComponentRegistry::Register<Games::ShopTutorialPlugin>();
+    ComponentRegistry::Register<Games::GiftBarView>();
+    ComponentRegistry::Register<Games::RewardView>();
+    ComponentRegistry::Register<Games::RewardMultipleBar>();
+    ComponentRegistry::Register<Games::LuckyWheelSector>();
+    ComponentRegistry::Register<Games::LuckyWheel>();
+    ComponentRegistry::Register<Games::LuckySpinView>();
+    ComponentRegistry::Register<Games::IconLevel>();
+    ComponentRegistry::Register<Games::SelectLevelView>();
+    ComponentRegistry::Register<LevelDoorMap::LevelView>();
+    ComponentRegistry::Register<LevelDoorMap::WorldCellView>();
+    ComponentRegistry::Register<LevelDoorMap::MapVisualBuilder>();
+    ComponentRegistry::Register<LevelDoorMap::MapView>();
 }
 }  // namespace meta_layer

@@ -17,7 +17,11 @@
 #include "game/context/game_context.h"
 #include "game/scene/game_scene.h"
 #include "meta/common/meta_common.h"
+#include "meta/gift/reward_view.h"
+#include "meta/map/world_map.h"
+#include "meta/select/select_level.h"
 #include "meta/shop/shop_view.h"
+#include "meta/spin/lucky_spin.h"
 
 namespace devtools {
 namespace {
@@ -26,6 +30,8 @@ namespace {
 struct Kept {
     std::shared_ptr<Games::Meta::DialogCurrencyNotices> notices;
     std::shared_ptr<Framework::LocalCurrencyConsumer> consumer;
+    std::shared_ptr<RemoteLevel::SheetGiftDatabase> gifts;
+    std::shared_ptr<LevelDoorMap::MapRepository> maps;
 };
 
 Kept& Keep(Games::GameContext& context) {
@@ -67,6 +73,48 @@ std::shared_ptr<Qorv::UI::BaseViewPresenter> Shop(Games::GamePresenter& scene, e
         kLevelLockOrderErase, c.EventPublisher());
 }
 
+std::shared_ptr<Qorv::UI::BaseViewPresenter> Gift(Games::GamePresenter& scene, engine::Object& root,
+                                                  Games::GameContext& c) {
+    Need(c.GameSheets() && c.EraserShopDatabase() && c.SaveManager() && c.CurrencyRepository(), "gift data");
+    Kept& kept = Keep(c);
+    if (!kept.gifts)
+        kept.gifts =
+            std::make_shared<RemoteLevel::SheetGiftDatabase>(c.GameSheets()->GetSheet<Games::SheetGiftData>("Gift"));
+    // The shop hears the eraser a gift gives; a shop that is not on screen still unlocks it.
+    if (!scene.HasViewPresenter<Games::ShopViewPresenter>()) {
+        engine::Object& shopRoot = engine::Templates::InstantiateNow("meta/shop_view", &scene.GetObject());
+        scene.AddViewPresenter(Shop(scene, shopRoot, c));
+    }
+    return std::make_shared<Games::RewardViewPresenter>(scene, root, c.GetGameData(), *c.CurrencyRepository(),
+                                                        *c.EraserShopDatabase(), *kept.consumer, *kept.gifts,
+                                                        GameAds(c), c.DialogManager(), *c.SaveManager());
+}
+
+std::shared_ptr<Qorv::UI::BaseViewPresenter> Spin(Games::GamePresenter& scene, engine::Object& root,
+                                                  Games::GameContext& c) {
+    Need(c.SaveManager(), "save");
+    return std::make_shared<Games::LuckySpinViewPresenter>(scene, root, *c.SaveManager(), c.GetGameData(), GameAds(c),
+                                                           c.DialogManager());
+}
+
+std::shared_ptr<Qorv::UI::BaseViewPresenter> Select(Games::GamePresenter& scene, engine::Object& root,
+                                                    Games::GameContext& c) {
+    Need(c.LevelRepository(), "level catalogue");
+    return std::make_shared<Games::SelectLevelPresenter>(scene, root, *c.LevelRepository(), c.GetGameData(), nullptr,
+                                                         GameAds(c), 0);
+}
+
+std::shared_ptr<Qorv::UI::BaseViewPresenter> Map(Games::GamePresenter& scene, engine::Object& root,
+                                                 Games::GameContext& c) {
+    Need(c.LevelRepository() && c.GameSheets(), "level catalogue");
+    Kept& kept = Keep(c);
+    if (!kept.maps)
+        kept.maps = std::make_shared<LevelDoorMap::MapRepository>(
+            c.LevelRepository()->GetAll(), c.GameSheets()->GetSheet<Games::SheetMapConfig>("MapConfig"));
+    return std::make_shared<LevelDoorMap::MapViewPresenter>(scene, root, c.GetGameData(), *c.LevelRepository(),
+                                                            *kept.maps, nullptr, c.DialogManager(), GameAds(c));
+}
+
 using Maker = std::shared_ptr<Qorv::UI::BaseViewPresenter> (*)(Games::GamePresenter&, engine::Object&,
                                                                Games::GameContext&);
 struct Screen {
@@ -76,7 +124,9 @@ struct Screen {
 
 const std::map<std::string, Screen>& Screens() {
     static const std::map<std::string, Screen> screens{
-        {"shop", {"meta/shop_view", &Shop}},
+        {"shop", {"meta/shop_view", &Shop}},       {"gift", {"meta/reward_view", &Gift}},
+        {"spin", {"meta/lucky_spin_view", &Spin}}, {"select", {"meta/select_level_view", &Select}},
+        {"map", {"meta/map_view", &Map}},
     };
     return screens;
 }

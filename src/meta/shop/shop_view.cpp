@@ -356,6 +356,7 @@ Tavo::Ads::Adapters::IRewardVideoAdapter* ShopViewPresenter::RewardVideo() const
 void ShopViewPresenter::AddViews() {
     shopView = AddView<ShopView>("default", true);
     if (shopView) view_ = engine::Ref<ShopView>(shopView);
+    if (shopView) shopView->Hide();  // nothing on screen until the screen is shown
     engine::Broadcaster::AddListener(MetaMessages::kClaimEraser, this, &ShopViewPresenter::ClaimEraserHandler);
 }
 
