@@ -5,6 +5,7 @@
 #include "meta/map/world_map.h"
 #include "meta/select/select_level.h"
 #include "meta/shop/shop_view.h"
+#include "meta/special/special_levels.h"
 #include "meta/spin/lucky_spin.h"
 
 namespace meta_layer {
@@ -28,5 +29,12 @@ void RegisterComponents() {
     ComponentRegistry::Register<LevelDoorMap::WorldCellView>();
     ComponentRegistry::Register<LevelDoorMap::MapVisualBuilder>();
     ComponentRegistry::Register<LevelDoorMap::MapView>();
+    ComponentRegistry::Register<Games::SpecialLevelCell>();
+    ComponentRegistry::Register<Games::BonusLevelCell>();
+    ComponentRegistry::Register<Games::ChallengeLevelCell>();
+    ComponentRegistry::Register<Games::BonusView>();
+    ComponentRegistry::Register<Games::ChallengeView>();
+    ComponentRegistry::Register<Games::BonusLevelDialog>();
+    ComponentRegistry::Register<Games::LoopBackground>();
 }
 }  // namespace meta_layer

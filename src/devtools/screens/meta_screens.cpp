@@ -21,6 +21,7 @@
 #include "meta/map/world_map.h"
 #include "meta/select/select_level.h"
 #include "meta/shop/shop_view.h"
+#include "meta/special/special_levels.h"
 #include "meta/spin/lucky_spin.h"
 
 namespace devtools {
@@ -32,6 +33,7 @@ struct Kept {
     std::shared_ptr<Framework::LocalCurrencyConsumer> consumer;
     std::shared_ptr<RemoteLevel::SheetGiftDatabase> gifts;
     std::shared_ptr<LevelDoorMap::MapRepository> maps;
+    std::shared_ptr<Games::SpecialLevelIconDatabase> bonusIcons, challengeIcons;
 };
 
 Kept& Keep(Games::GameContext& context) {
@@ -115,6 +117,24 @@ std::shared_ptr<Qorv::UI::BaseViewPresenter> Map(Games::GamePresenter& scene, en
                                                             *kept.maps, nullptr, c.DialogManager(), GameAds(c));
 }
 
+std::shared_ptr<Qorv::UI::BaseViewPresenter> Bonus(Games::GamePresenter& scene, engine::Object& root,
+                                                   Games::GameContext& c) {
+    Kept& kept = Keep(c);
+    if (!kept.bonusIcons)
+        kept.bonusIcons = std::make_shared<Games::SpecialLevelIconDatabase>(
+            Games::SpecialLevelIconDatabase::ReadSheet("SpecialLevelBonus"));
+    return std::make_shared<Games::BonusViewPresenter>(scene, root, c.GetGameData(), *kept.bonusIcons);
+}
+
+std::shared_ptr<Qorv::UI::BaseViewPresenter> Challenge(Games::GamePresenter& scene, engine::Object& root,
+                                                       Games::GameContext& c) {
+    Kept& kept = Keep(c);
+    if (!kept.challengeIcons)
+        kept.challengeIcons = std::make_shared<Games::SpecialLevelIconDatabase>(
+            Games::SpecialLevelIconDatabase::ReadSheet("SpecialLevelChallenge"));
+    return std::make_shared<Games::ChallengeViewPresenter>(scene, root, c.GetGameData(), *kept.challengeIcons);
+}
+
 using Maker = std::shared_ptr<Qorv::UI::BaseViewPresenter> (*)(Games::GamePresenter&, engine::Object&,
                                                                Games::GameContext&);
 struct Screen {
@@ -124,9 +144,13 @@ struct Screen {
 
 const std::map<std::string, Screen>& Screens() {
     static const std::map<std::string, Screen> screens{
-        {"shop", {"meta/shop_view", &Shop}},       {"gift", {"meta/reward_view", &Gift}},
-        {"spin", {"meta/lucky_spin_view", &Spin}}, {"select", {"meta/select_level_view", &Select}},
+        {"shop", {"meta/shop_view", &Shop}},
+        {"gift", {"meta/reward_view", &Gift}},
+        {"spin", {"meta/lucky_spin_view", &Spin}},
+        {"select", {"meta/select_level_view", &Select}},
         {"map", {"meta/map_view", &Map}},
+        {"bonus", {"meta/bonus_view", &Bonus}},
+        {"challenge", {"meta/challenge_view", &Challenge}},
     };
     return screens;
 }

@@ -13,6 +13,7 @@
 #include "data/sheet/sheet_rows.h"
 #include "engine/async/task.h"
 #include "engine/core/event.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/events.h"
 #include "engine/ui/recycling_scroll_view.h"
 #include "framework/ui/view.h"
@@ -163,6 +164,7 @@ public:
     void LoadData(std::vector<TItem> list) {
         items = std::move(list);
         Attach();
+        engine::Canvas::ForceUpdateCanvases();  // the list needs its viewport's laid-out size
         if (auto* s = scroller.TryGet()) s->ReloadData(0);
     }
     void ReloadData() {

@@ -160,6 +160,8 @@ void SelectLevelView::InitData(GameData& data, Tavo::Games::AssetManagement::IAs
 void SelectLevelView::UpdateItem() {
     auto* s = scroller.TryGet();
     if (!s) return;
+    // The list needs its viewport's size, which the canvas gives only once it has laid out.
+    engine::Canvas::ForceUpdateCanvases();
     s->SetDataSource(this);
     s->ReloadData();
     if (gameData) s->JumpToDataIndex(gameData->CurrentLevelOrder - 1);
