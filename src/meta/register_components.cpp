@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "meta/gift/reward_view.h"
+#include "meta/lose/lose_view.h"
 #include "meta/map/world_map.h"
 #include "meta/select/select_level.h"
 #include "meta/shop/shop_view.h"
@@ -36,5 +37,10 @@ void RegisterComponents() {
     ComponentRegistry::Register<Games::ChallengeView>();
     ComponentRegistry::Register<Games::BonusLevelDialog>();
     ComponentRegistry::Register<Games::LoopBackground>();
+    ComponentRegistry::Register<Games::LoseView>();
+    ComponentRegistry::Register<Games::FocusUI>();
+    ComponentRegistry::Register<Games::ShopTutorial>();
+    ComponentRegistry::Register<Games::CoinCollectFx>();
+    ComponentRegistry::Register<Games::StageIcon>();
 }
 }  // namespace meta_layer

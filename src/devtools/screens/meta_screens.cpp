@@ -18,6 +18,7 @@
 #include "game/scene/game_scene.h"
 #include "meta/common/meta_common.h"
 #include "meta/gift/reward_view.h"
+#include "meta/lose/lose_view.h"
 #include "meta/map/world_map.h"
 #include "meta/select/select_level.h"
 #include "meta/shop/shop_view.h"
@@ -135,11 +136,31 @@ std::shared_ptr<Qorv::UI::BaseViewPresenter> Challenge(Games::GamePresenter& sce
     return std::make_shared<Games::ChallengeViewPresenter>(scene, root, c.GetGameData(), *kept.challengeIcons);
 }
 
+std::shared_ptr<Qorv::UI::BaseViewPresenter> Lose(Games::GamePresenter& scene, engine::Object& root,
+                                                  Games::GameContext& c) {
+    Need(c.LevelRepository() && c.CurrencyRepository(), "level catalogue");
+    return std::make_shared<Games::LoseViewPresenter>(scene, root, c.GetGameData(), *c.LevelRepository(), c.Config(),
+                                                      *Keep(c).consumer, *c.CurrencyRepository(), GameAds(c));
+}
+
+/// The tutorial walks over the gift and the shop: the gift screen is what shows first.
+std::shared_ptr<Qorv::UI::BaseViewPresenter> ShopTutorial(Games::GamePresenter& scene, engine::Object&,
+                                                          Games::GameContext& c) {
+    engine::Object& reward = engine::Templates::InstantiateNow("meta/reward_view", &scene.GetObject());
+    return Gift(scene, reward, c);
+}
+
+void StartShopTutorial(engine::Object& root) {
+    if (auto* tutorial = root.GetComponent<Games::ShopTutorial>()) tutorial->StartTutorial();
+}
+
 using Maker = std::shared_ptr<Qorv::UI::BaseViewPresenter> (*)(Games::GamePresenter&, engine::Object&,
                                                                Games::GameContext&);
 struct Screen {
     const char* address;
     Maker make;
+    /// Runs once the presenter shows.
+    void (*shown)(engine::Object& root) = nullptr;
 };
 
 const std::map<std::string, Screen>& Screens() {
@@ -151,6 +172,8 @@ const std::map<std::string, Screen>& Screens() {
         {"map", {"meta/map_view", &Map}},
         {"bonus", {"meta/bonus_view", &Bonus}},
         {"challenge", {"meta/challenge_view", &Challenge}},
+        {"lose", {"meta/lose_view", &Lose}},
+        {"shop-tutorial", {"meta/shop_tutorial", &ShopTutorial, &StartShopTutorial}},
     };
     return screens;
 }
@@ -175,6 +198,7 @@ void OpenMetaScreen(const std::string& name, Games::GamePresenter& scene, Games:
     auto presenter = it->second.make(scene, root, context);
     scene.AddViewPresenter(presenter);
     presenter->Show();
+    if (it->second.shown) it->second.shown(root);
 }
 
 }  // namespace devtools
