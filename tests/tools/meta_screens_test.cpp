@@ -49,8 +49,10 @@ protected:
     }
     static std::vector<std::string> Controls(Process& p) {
         std::vector<std::string> names;
-        for (const Data& c : Expect(p, R"({"do":"look"})").Find("controls")->AsList())
-            names.push_back(c.Find("name")->AsString());
+        Data reply = Expect(p, R"({"do":"look"})");
+        if (const Data* controls = reply.Find("controls"); controls && controls->IsList())
+            for (const Data& c : controls->AsList())
+                if (const Data* name = c.IsMap() ? c.Find("name") : nullptr) names.push_back(name->AsString());
         return names;
     }
     static bool Has(const std::vector<std::string>& names, const std::string& name) {
@@ -107,8 +109,12 @@ TEST_F(MetaScreensTest, ErasersBoughtWithCoinsAndByVideoStayChosenAfterARestart)
     // 100 coins left: eraser 4 costs 200, so the popup says so.
     Data poor = Click(*p, "ItemShop/btnBuyByCoin/4");
     EXPECT_TRUE(Heard(poor, "view", "PopupNotEnoughMoney"));
-    Click(*p, "PopupNotEnoughMoney/btnClose");
+    Expect(*p, R"({"do":"wait","seconds":0.6})");  // its panel has grown in
+    Data closed = Click(*p, "PopupNotEnoughMoney/btnClose");
+    EXPECT_TRUE(Heard(closed, "view_hidden", "PopupNotEnoughMoney"));
+    Expect(*p, R"({"do":"wait","seconds":0.5})");
     Click(*p, "ItemShop/btnSelect/2");
+    Expect(*p, R"({"do":"wait","seconds":0.5})");
     Data back = Click(*p, "ShopView/btnBack");
     EXPECT_TRUE(Heard(back, "view_hidden", "ShopView"));
     Quit(p);
