@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/actions/level_end_actions.h"
+#include "game/ads/register_ad_components.h"
 #include "game/context/game_context.h"
 #include "game/plugins/game_plugins.h"
 #include "game/scene/game_scene.h"
@@ -31,5 +32,6 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<LevelInteractionPlugin>();
     engine::ComponentRegistry::Register<PauseLevelSoundPlugin>();
     engine::ComponentRegistry::Register<AudioService::PauseAudioOnPausedPlugin>();
+    Ads::RegisterAdComponents();
 }
 }  // namespace game_layer
