@@ -11,7 +11,10 @@ std::vector<InScenePlacement*>& List() {
 }
 }  // namespace
 
-void InScenePlacement::OnEnable() { List().push_back(this); }
+void InScenePlacement::OnEnable() {
+    ++activations_;
+    List().push_back(this);
+}
 
 void InScenePlacement::OnDisable() { std::erase(List(), this); }
 

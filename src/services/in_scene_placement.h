@@ -19,10 +19,16 @@ public:
     /// The placement's name at the SDK.
     std::string placementId = "in_scene";
 
+    /// Counts the times it was switched on: each showing is a new chance of an impression.
+    int Activations() const { return activations_; }
+
     void OnEnable() override;
     void OnDisable() override;
     /// The placements active now, in the order they became so.
     static const std::vector<InScenePlacement*>& Active();
+
+private:
+    int activations_ = 0;
 };
 
 }  // namespace services

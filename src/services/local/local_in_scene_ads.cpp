@@ -60,7 +60,12 @@ void LocalInSceneAdSdk::Tick(double seconds) {
     std::vector<InScenePlacement*> placements = active;  // an impression's handler may switch one off
     for (InScenePlacement* placement : placements) {
         auto [it, fresh] = seen_.try_emplace(placement);
+        if (!fresh && it->second.activation != placement->Activations()) {
+            it->second = Seen{};  // switched off and on again since the last frame
+            fresh = true;
+        }
         if (fresh) {
+            it->second.activation = placement->Activations();
             it->second.picture = nextPicture_++;
             Fill(*placement, it->second.picture);
         }

@@ -42,6 +42,7 @@ private:
         double inView = 0;
         bool paid = false;
         std::size_t picture = 0;
+        int activation = 0;
     };
     static engine::Task<> Run(std::weak_ptr<LocalInSceneAdSdk> self);
     bool InView(InScenePlacement& placement) const;
