@@ -1,5 +1,8 @@
 // The rewards link in the running game: when the link is offered, the one-time claim popup and
 // coach mark, the dialogs' close delay, and what the SDK's screens do to ads and the level.
+#include <cstdlib>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "ads/almedia/almedia_dialogs.h"
@@ -11,7 +14,9 @@
 #include "engine/storage/settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/support/soft_draw_list.h"
 #include "framework/dialogs/dialogs.h"
 #include "game/context/game_context.h"
 #include "game/game_fixture.h"
@@ -19,6 +24,14 @@
 namespace {
 
 using AlmediaLink::AlmediaLinkService;
+
+/// Pictures of the dialogs over the in-level screen, in $TRICKDOOR_SHOTS or the temporary folder.
+std::string ShotPath(const std::string& name) {
+    const char* dir = std::getenv("TRICKDOOR_SHOTS");
+    std::filesystem::path p = dir ? dir : std::filesystem::temp_directory_path() / "trickdoor-ad-shots";
+    std::filesystem::create_directories(p);
+    return (p / name).string();
+}
 using Kind = services::AlmediaStatus::Kind;
 
 class FakeAlmedia final : public services::IAlmedia {
@@ -53,6 +66,15 @@ protected:
     T* Showing() {
         for (T* d : World().FindComponents<T>()) return d;
         return nullptr;
+    }
+    void Shoot(const std::string& name) {
+        engine::Canvas::ForceUpdateCanvases();
+        testing_support::SoftDrawList first(1080, 1920);
+        testing_support::DrawCanvases(first);
+        Step(2);
+        testing_support::SoftDrawList list(1080, 1920);
+        testing_support::DrawCanvases(list);
+        EXPECT_TRUE(list.SavePng(ShotPath(name)));
     }
     std::size_t Since(std::size_t mark, const std::string& name) const {
         return static_cast<std::size_t>(std::count(broadcasts.begin() + mark, broadcasts.end(), name));
@@ -101,6 +123,7 @@ TEST_F(AlmediaTest, TheLinkDialogHidesItsCloseButtonAtFirstAndHoldsTheAdsBackWhi
     EXPECT_FALSE(link->noButtonObject->ActiveSelf());
     Step(61);
     EXPECT_TRUE(link->noButtonObject->ActiveSelf());
+    Shoot("almedia_link_dialog.png");
 
     link->dialog->yesButton->Click();
     EXPECT_EQ(sdk->calls, (std::vector<std::string>{"link"}));
@@ -121,6 +144,8 @@ TEST_F(AlmediaTest, ALinkAfterBeingEligibleGetsOneClaimPopupAndThenOneCoachMark)
     EXPECT_FALSE(service->ShouldShowRewardsHint());
     auto* claim = Showing<AlmediaLink::AlmediaClaimDialog>();
     ASSERT_NE(claim, nullptr);
+    Step(30);
+    Shoot("almedia_claim_dialog.png");
     claim->okButton->Click();
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(service->ShouldShowRewardsHint());
@@ -163,11 +188,17 @@ TEST_F(AlmediaTest, TheCoachMarkKeepsItsMessageOnScreenAndGoesOnATap) {
         rect.anchoredPosition = {x, 1500};
         rect.sizeDelta = {120, 120};
         auto& target = button.AddComponent<engine::Button>();
-        auto* hint = AlmediaLink::AlmediaRewardsHint::Show(target, "You can always check your Freecash progress here!");
+        button.AddComponent<engine::Image>().color = engine::Color::Rgb(0xFFD24D);
+        auto* hint = AlmediaLink::AlmediaRewardsHint::Show(target, "You can always check your Freecash progress here!",
+                                                           nullptr, "ui/icons/dialogIcon_0.svg");
         ASSERT_NE(hint, nullptr);
         EXPECT_GE(hint->messageCentreX, 410.0f);
         EXPECT_LE(hint->messageCentreX, 1080.0f - 410.0f);
-        if (x == 540.0f) EXPECT_NEAR(hint->messageCentreX, 540.0f, 1.0f);
+        if (x == 540.0f) {
+            EXPECT_NEAR(hint->messageCentreX, 540.0f, 1.0f);
+            Step(20);
+            Shoot("almedia_coach_mark.png");
+        }
         target.Click();
         Step(20);
         EXPECT_EQ(World().FindComponent<AlmediaLink::AlmediaRewardsHint>(true), nullptr);
