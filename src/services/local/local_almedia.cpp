@@ -26,7 +26,7 @@ void LocalAlmedia::Initialize(const AlmediaConfig& config) {
             status = {AlmediaStatus::Kind::Linked, true, "", ""};
         else
             status.kind = AlmediaStatus::Kind::Eligible;
-        self.OnLog.Invoke(AlmediaLogLevel::Info, "initialised for account " + self.config_.AccountId);
+        self.OnLog.Invoke(AlmediaLogLevel::Info, "initialised");
         self.SetStatus(status);
     }).Forget();
 }
