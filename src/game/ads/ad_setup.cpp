@@ -28,6 +28,7 @@
 #include "game/config/remote_keys.h"
 #include "services/analytics_service.h"
 #include "services/attribution_service.h"
+#include "services/consent_service.h"
 #include "services/mediation_sdk.h"
 #include "services/social_service.h"
 
@@ -46,8 +47,6 @@ using Tavo::Network::Monitors::InternetState;
 
 constexpr std::uint16_t kMaxRetryAttempt = 999;
 constexpr std::uint16_t kRetryBase = 2;
-// The consent text the consent platform leaves in the stored settings.
-constexpr const char* kPurposeConsentsKey = "IABTCF_PurposeConsents";
 // The device's own identifier, made once per installation.
 constexpr const char* kDeviceIdKey = "device_unique_id";
 
@@ -243,7 +242,9 @@ void AdSetup::InitInmobi() {
         return;
     }
     // The consent platform leaves the player's purposes in the stored settings.
-    bool consent = engine::Prefs::GetString(kPurposeConsentsKey).find('1') != std::string::npos;
+    services::EventParams consent{
+        {"gdpr_consent_available", engine::Data(true)},
+        {"gdpr_consent", engine::Data(engine::Prefs::GetString(services::kPurposeConsentsKey))}};
     std::weak_ptr<bool> alive = alive_;
     signals->Initialize(services_.settings.inmobiAccountId, consent, [this, alive](int code, std::string reason) {
         if (alive.lock()) HandleInitializationStatus(code, reason);

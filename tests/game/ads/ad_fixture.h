@@ -97,7 +97,8 @@ class RecordingSignals final : public services::IBiddingSignals {
 public:
     int pushed = 0;
     bool answer = true;
-    void Initialize(const std::string&, bool, std::function<void(int, std::string)> done) override {
+    void Initialize(const std::string&, const services::EventParams&,
+                    std::function<void(int, std::string)> done) override {
         if (answer) done(0, "ok");
     }
     void SetLogLevel(int) override {}
