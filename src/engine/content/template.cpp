@@ -40,6 +40,15 @@ void CollectUses(const Data& node, std::vector<const Data*>& out) {
         for (const auto& c : children->AsList()) CollectUses(c, out);
 }
 
+/// The address a `use` names, from the file it is written in; a bad one is reported at the `use`.
+std::string ResolveUse(const std::string& file, const Data& use) {
+    try {
+        return Content::ResolveRelative(file, use.AsString());
+    } catch (const ContentError& e) {
+        use.Fail(e.what());
+    }
+}
+
 std::shared_ptr<const TemplateAsset> Parse(const std::string& address, std::vector<std::string>& stack,
                                            const Data* from) {
     auto file = Content::FindFile(address);
@@ -65,7 +74,7 @@ std::shared_ptr<const TemplateAsset> Parse(const std::string& address, std::vect
     std::vector<const Data*> uses;
     CollectUses(t->root, uses);
     for (const Data* use : uses) {
-        std::string target = Content::ResolveRelative(*file, use->AsString());
+        std::string target = ResolveUse(*file, *use);
         if (!t->uses.count(use->AsString())) t->uses[use->AsString()] = Parse(target, stack, use);
     }
     stack.pop_back();
@@ -353,7 +362,7 @@ Object& Templates::InstantiateText(const std::string& yaml, const std::string& a
     std::vector<const Data*> uses;
     CollectUses(t->root, uses);
     for (const Data* use : uses)
-        t->uses[use->AsString()] = Parse(Content::ResolveRelative(address, use->AsString()), stack, use);
+        t->uses[use->AsString()] = Parse(ResolveUse(address, *use), stack, use);
     return BuildAndPlace(*t, parent);
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "analytics/crash/crash_reporter.h"
+#include "analytics/tracking/tracking.h"
 #include "data/config/config_provider.h"
 #include "data/config/firebase_config_provider.h"
 #include "data/currency/currency.h"
@@ -22,6 +24,7 @@
 #include "engine/scene/time.h"
 #include "framework/audio/audio_service.h"
 #include "framework/commands/command_bus.h"
+#include "framework/devices/device_info.h"
 #include "framework/devices/vibration.h"
 #include "framework/dialogs/dialogs.h"
 #include "framework/events/async_message_bus.h"
@@ -31,6 +34,7 @@
 #include "game/game_messages.h"
 #include "game/save/game_save.h"
 #include "services/analytics_service.h"
+#include "services/social_service.h"
 
 namespace Games {
 namespace {
@@ -157,8 +161,13 @@ void GameContext::InitVibrationService() {
 
 engine::Task<> GameContext::Initialize() {
     co_await BaseContext::Initialize();
-    // The social SDK and the analytics platform's dependency check have nothing to start here:
-    // the local services are ready as soon as they are made.
+    if (auto& social = Platform().social) social->Initialize();
+    // The local analytics platform has no dependencies to check: crash reporting opens at once.
+    Qorv::Devices::DeviceInfo device;
+    Tracking::CrashReporter::MarkReady();
+    Tracking::CrashReporter::SetDeviceInfo(std::string(Qorv::Devices::ToString(device.GetDeviceClass())),
+                                           Qorv::Devices::DeviceInfo::SystemMemorySize());
+    Tracking::PreviousExitReporter::FlushPendingExitReport();
 }
 
 // ---- stage 3
@@ -219,7 +228,10 @@ engine::Task<> GameContext::InitServices() {
 }
 
 void GameContext::InitAnalyticService() {
+    using namespace Tavo::Analytics::Tracking;
     if (!Platform().analytics) engine::Log::Warning("[level] no analytics service: events are not recorded");
+    tracker_ = std::make_shared<Trackers::ReflectionTracker>(
+        std::make_shared<Firebase::FirebaseTrackingProvider>(Platform().analytics));
 }
 
 engine::Task<> GameContext::InitAdmobConsent() {

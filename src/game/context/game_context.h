@@ -22,7 +22,12 @@
 namespace services {
 class IRemoteConfigService;
 class IAnalyticsService;
+class IAttributionService;
+class ISocialService;
 }  // namespace services
+namespace Tavo::Analytics::Tracking::Trackers {
+class IAnalyticTracker;
+}
 namespace AudioService {
 class IAudioManager;
 class IAudioService;
@@ -70,6 +75,8 @@ namespace Games {
 struct GamePlatform {
     std::shared_ptr<services::IRemoteConfigService> remoteConfig;
     std::shared_ptr<services::IAnalyticsService> analytics;
+    std::shared_ptr<services::IAttributionService> attribution;
+    std::shared_ptr<services::ISocialService> social;
     std::shared_ptr<AudioService::IAudioManager> audioManager;
     std::string versionText = "1.0";
     std::string language;  // two letters; empty: the system's
@@ -121,6 +128,8 @@ public:
     const RemoteLevel::IShopDatabase* EraserShopDatabase() const;
     const RemoteLevel::IShopDatabase* PenShopDatabase() const;
     Qorv::UI::DialogManager* DialogManager() const { return dialogManager.TryGet(); }
+    /// The analytics event tracker; null before InitAnalyticService.
+    Tavo::Analytics::Tracking::Trackers::IAnalyticTracker* Tracker() const { return tracker_.get(); }
 
     LevelConfig RateConfig, HintLevelConfig, ShowAdLevelConfig, HardLevelConfig, GadsmeAdsLevelConfig;
     int PendingDeepLinkLevelOrder = -1;
@@ -167,6 +176,7 @@ private:
     std::unique_ptr<SaveLoad::IPlayerSaveContext> saveContext_;
     std::shared_ptr<Qorv::SaveLoad::ISaveManager> saveManager_;
     bool configWaitFlag_ = false;
+    std::shared_ptr<Tavo::Analytics::Tracking::Trackers::IAnalyticTracker> tracker_;
 };
 
 }  // namespace Games
