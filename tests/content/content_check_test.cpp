@@ -63,6 +63,7 @@ children:
   - {name: Pop, PlayAudioByAudioMaster: {nameMusic: Sfx_pop}}
   - {name: Say, BubbleChat: {dialogId: L_001_bye}}
   - {name: Sign, Label: {text: "Snow é <sprite name=\"flake\">"}}
+  - {name: Bell, Selectable: {onSelect: [{target: Cat, call: SkeletonAnimation.Play, arg: dance}, {target: Cat, call: SkeletonAnimation.Play, arg: idle}]}}
 )");
     dir.Write("levels/L_002/L_002.yaml", "name: L_002\n");
     dir.Write("levels/L_002/gestures.yaml", "win: []\n");
@@ -87,6 +88,7 @@ children:
         "data/localization_sheets.json: text id L_001_hello in English: no font chain (ExtraBold, Bold, Medium) draws",
         "levels/L_001/L_001.yaml: L_001/Sign (Label).text: no picture \"ui/icons/flake.svg\"",
         "ui/broken.yaml: does not load: ui/broken.yaml:2",
+        "L_001/Bell (Selectable).onSelect (SkeletonAnimation.Play): rigs/cat has no animation \"dance\"",
     };
     for (const char* e : expected) EXPECT_NE(all.find(e), std::string::npos) << "not found: " << e << "\nin:\n" << all;
     // What is there is no problem: the sun, the pop, the idle, the snowman, the task line of L_001.
