@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HintKindsTest,
                                            Kind{"Wipe", 50, 1500, "WipeHand"}, Kind{"Tap", 30, 1500},
                                            Kind{"Scan", 30, 1500}, Kind{"Fade", 30, 1500}, Kind{"Walk", 40, 800},
                                            Kind{"Press", 114, 1500}, Kind{"Places", 100, 1500}, Kind{"Swap", 100, 1500},
-                                           Kind{"Many", 30, 1500, nullptr, true}, Kind{"Scripted", 30, 1500},
+                                           Kind{"Many", 30, 1500, nullptr, true},
+                                           Kind{"Halos", 30, 1500, nullptr, true}, Kind{"Scripted", 30, 1500},
                                            Kind{"Show", 40, 1500}, Kind{"Trail", 50, 800}),
                          [](const auto& info) { return std::string(info.param.hint); });
 
