@@ -361,8 +361,7 @@ Object& Templates::InstantiateText(const std::string& yaml, const std::string& a
     std::vector<std::string> stack{address};
     std::vector<const Data*> uses;
     CollectUses(t->root, uses);
-    for (const Data* use : uses)
-        t->uses[use->AsString()] = Parse(ResolveUse(address, *use), stack, use);
+    for (const Data* use : uses) t->uses[use->AsString()] = Parse(ResolveUse(address, *use), stack, use);
     return BuildAndPlace(*t, parent);
 }
 
