@@ -1,6 +1,8 @@
 // The content check over the game's own content, and over a small folder with one planted fault
 // of each kind.
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "app/app.h"
@@ -17,7 +19,9 @@ protected:
 };
 
 TEST_F(ContentCheckTest, TheGameContentNamesNothingItLacks) {
-    engine::Content::SetRoot(TRICKDOOR_SOURCE_DIR "/content");
+    // TRICKDOOR_CONTENT_DIR checks another copy of the content folder.
+    const char* other = std::getenv("TRICKDOOR_CONTENT_DIR");
+    engine::Content::SetRoot(other ? other : TRICKDOOR_SOURCE_DIR "/content");
     content_check::ContentCheck check;
     check.Run();
     std::string all;
