@@ -2,8 +2,8 @@
 
 #include "engine/scene/component.h"
 #include "game/actions/level_end_actions.h"
-#include "game/analytics/analytics_plugins.h"
 #include "game/ads/register_ad_components.h"
+#include "game/analytics/analytics_plugins.h"
 #include "game/context/game_context.h"
 #include "game/plugins/game_plugins.h"
 #include "game/scene/game_scene.h"
