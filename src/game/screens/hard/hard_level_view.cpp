@@ -83,6 +83,8 @@ void HardLevelView::Show() {
     BaseView::Show();
     GetObject().SetActive(true);
     report_.Shown();
+    // The introduction moves widgets from their laid-out places: lay them out first.
+    engine::Canvas::ForceUpdateCanvases();
     StartRoutine(Introduction());
 }
 
@@ -168,6 +170,7 @@ engine::Routine HardLevelView::TypeMessage(std::string text) {
 
 engine::Routine HardLevelView::TimeoutAppearFromTopEffect() {
     SetTimeOutGroupActive(true);
+    engine::Canvas::ForceUpdateCanvases();
     for (auto* b : {getMoreTimeButton.TryGet(), replayButton.TryGet()})
         if (b) b->GetObject().SetLocalScale(engine::Vec3(0));
     if (auto* panel = timeoutPanel.TryGet()) {
