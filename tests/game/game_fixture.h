@@ -70,6 +70,8 @@ protected:
     int Broadcasts(const std::string& name) const;
 
     std::shared_ptr<SilentAudio> audio = std::make_shared<SilentAudio>();
+    /// More members of the remote configuration, written as JSON ("\"hard_level\": \"1\"").
+    std::string extraConfig;
     std::vector<std::string> broadcasts;
 
 private:
