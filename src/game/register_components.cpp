@@ -10,6 +10,7 @@
 #include "game/screens/common/tween_components.h"
 #include "game/screens/gameplay/gameplay_view.h"
 #include "game/screens/hard/hard_level_view.h"
+#include "game/screens/home/focus_fx.h"
 #include "game/screens/home/home_view.h"
 #include "game/screens/settings/setting_view.h"
 #include "game/screens/transition/level_transition.h"
@@ -29,6 +30,7 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<Games::SpriteSwapToggle>();
     engine::ComponentRegistry::Register<HomeView>();
     engine::ComponentRegistry::Register<Tutorial>();
+    engine::ComponentRegistry::Register<UIMaskFocus::FocusFx>();
     engine::ComponentRegistry::Register<HardLevelView>();
     engine::ComponentRegistry::Register<LevelDoorMap::LevelDoor>();
     engine::ComponentRegistry::Register<LevelDoorMap::LevelTransitionView>();
@@ -40,6 +42,7 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<Games::SpriteSwapToggle>();
     engine::ComponentRegistry::Register<HomeView>();
     engine::ComponentRegistry::Register<Tutorial>();
+    engine::ComponentRegistry::Register<UIMaskFocus::FocusFx>();
     engine::ComponentRegistry::Register<LevelDoorMap::LevelDoor>();
     engine::ComponentRegistry::Register<LevelDoorMap::LevelTransitionView>();
     engine::ComponentRegistry::Register<Games::LevelWin>();

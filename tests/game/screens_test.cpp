@@ -6,6 +6,8 @@
 #include "data/player/game_data.h"
 #include "engine/async/routine.h"
 #include "engine/core/broadcaster.h"
+#include "engine/input/pointer_events.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -21,6 +23,7 @@
 #include "game/screens/settings/setting_view.h"
 #include "game/screens/transition/level_transition.h"
 #include "game/screens/win/win_view.h"
+#include "support/engine_fixture.h"
 
 using namespace game_test;
 
@@ -205,3 +208,39 @@ TEST_F(ScreensTest, ADeepLinkFromTheHomeScreenPlaysItsLevelOnTheInLevelScreen) {
 }
 
 }  // namespace
+
+// ---- the tutorial hand
+
+class TutorialTest : public testing_support::EngineTest {
+protected:
+    void Pointer(engine::PointerEvent::Type type) {
+        engine::PointerQueue::Push(engine::PointerEvent{type, 0, {540, 960}});
+        Step();
+    }
+};
+
+TEST_F(TutorialTest, TheHandWalksItsPathHidesUnderAFingerAndComesBackThreeSecondsAfter) {
+    engine::Object& path = World().Create("Path");
+    path.SetPosition({0, 0, 0});
+    engine::Object& a = World().Create("A", &path);
+    a.SetPosition({1, 0, 0});
+    engine::Object& b = World().Create("B", &path);
+    b.SetPosition({1, 2, 0});
+    engine::Object& hand = World().Create("Hand");
+    hand.AddComponent<engine::SpriteRenderer>();
+    auto& tutorial = World().Create("Tutorial").AddComponent<Tutorial>();
+    tutorial.waypoint = engine::Ref<engine::Object>(&path);
+    tutorial.hand = engine::Ref<engine::Object>(&hand);
+    Step(90);
+    EXPECT_NEAR(hand.Position().y, 2.0f, 0.15f);  // along the path to its last waypoint
+    Pointer(engine::PointerEvent::Type::Down);
+    EXPECT_FALSE(hand.ActiveSelf());
+    EXPECT_NEAR(hand.Position().x, 1.0f, 1e-4);  // back at the first waypoint
+    Step(240);
+    EXPECT_FALSE(hand.ActiveSelf());  // held down: it stays away
+    Pointer(engine::PointerEvent::Type::Up);
+    Step(170);
+    EXPECT_FALSE(hand.ActiveSelf());
+    Step(20);
+    EXPECT_TRUE(hand.ActiveSelf());
+}
