@@ -295,7 +295,7 @@ void GameScene::ShowLoadFailure(const RemoteLevel::LevelRuntime& level) {
     if (auto* dialogs = Context()->DialogManager()) {
         Qorv::UI::AutoHideNotificationDialog* notice = nullptr;
         if (dialogs->TryShowModalDialogDelayShow(Framework::DialogId::GenericAutoHide, notice) && notice) {
-            notice->SetText("This level could not be opened. On to the next one!");
+            notice->SetText(ScreenKit::Text("LevelLoadFailed"));
             notice->Show();
         }
     }

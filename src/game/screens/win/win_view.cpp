@@ -287,8 +287,8 @@ void WinViewPresenter::ShowComingSoonDialog() {
     auto* dialogs = context.DialogManager();
     Qorv::UI::NotificationOkDialog* dialog = nullptr;
     if (!dialogs || !dialogs->TryShowModalDialogOnce(Framework::DialogId::ComingSoon, dialog) || !dialog) return;
-    dialog->SetTitleText(kComingSoonTitle);
-    dialog->SetContentText(kComingSoonText);
+    dialog->SetTitleText(ScreenKit::Text(kComingSoonTitle));
+    dialog->SetContentText(ScreenKit::Text(kComingSoonText));
     dialog->AddOnHideAction([this] {
         // Cover first: level 1 may start from the cache at once, and its start fades the cover away.
         if (auto* gameplay = ScenePresenter().GetViewPresenter<GameplayViewPresenter>())
