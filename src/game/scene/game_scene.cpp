@@ -354,7 +354,6 @@ bool GameScene::ShowRate() {
     rate->OnRated.Remove(this, &GameScene::RateHandler);
     rate->OnRated.Add(this, &GameScene::RateHandler);
     rateDialog_ = engine::Ref<Qorv::UI::RateDialog>(rate);
-    engine::DriverEvents::Record("dialog", Framework::NameOf(Framework::DialogId::Rate));
     return true;
 }
 
@@ -363,7 +362,6 @@ void GameScene::RateHandler(int) { Context()->GetGameData().SetRated(true); }
 void GameScene::CloseRateHandler(Qorv::UI::BaseModalDialog* dialog) {
     if (dialog) dialog->OnHiding.Remove(this, &GameScene::CloseRateHandler);
     rateDialog_.Reset();
-    engine::DriverEvents::Record("dialog_hidden", Framework::NameOf(Framework::DialogId::Rate));
     ShowLevelComplete();
 }
 
@@ -479,12 +477,6 @@ void GameScene::LogLevelCompleted() {
 void GameScene::InstallDriverHooks() {
     if (lookHook_) return;
     lookHook_ = engine::DriverHooks::AddLook([this](engine::Data& reply) {
-        if (rateDialog_) {
-            engine::Data::List dialogs;
-            if (auto* existing = reply.Find("dialogs"); existing && existing->IsList()) dialogs = existing->AsList();
-            dialogs.emplace_back(Framework::NameOf(Framework::DialogId::Rate));
-            reply.Set("dialogs", engine::Data(std::move(dialogs)));
-        }
         if (!levelRoot || !currentLevel) return;
         engine::Data level{engine::Data::Map{}};
         level.Set("address", engine::Data(currentLevel->PrefabAddress()));

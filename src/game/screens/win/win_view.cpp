@@ -131,9 +131,8 @@ namespace {
 using Tavo::Ads::Adapters::AdPlacement;
 constexpr const char* kPlacementLevelComplete = "LevelComplete";
 constexpr const char* kPlacementWin = "Win";
-constexpr const char* kComingSoonTitle = "More levels are on the way!";
-constexpr const char* kComingSoonText =
-    "You have opened every door. New ones are being built; start again from the first?";
+constexpr const char* kComingSoonTitle = "ComingSoonTitle";
+constexpr const char* kComingSoonText = "ComingSoonText";
 // An asked-for interstitial that neither shows nor fails within this much real time was dropped
 // by its chain: Next goes on without it.
 constexpr double kSwallowedShowSeconds = 1.5;
