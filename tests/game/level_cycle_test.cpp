@@ -112,14 +112,14 @@ TEST_F(LevelCycleTest, AnOrderNeitherAskedNorSavedInTheCataloguePlaysTheNearestL
 
 class MissingTemplateTest : public LevelCycleTest {
 protected:
-    MissingTemplateTest() : LevelCycleTest("Id,PrefabAddress 1,L_021 2,L_004") {}
+    MissingTemplateTest() : LevelCycleTest("Id,PrefabAddress 1,L_998 2,L_004") {}
 };
 
 TEST_F(MissingTemplateTest, ATemplateThatCannotLoadMovesOnToTheNextLevel) {
     Boot();
     EXPECT_EQ(LevelAddress(), "L_004");
     EXPECT_EQ(LevelOrder(), 2);
-    EXPECT_EQ(Logged(engine::LogLevel::Error, "L_021 could not be loaded"), 1);
+    EXPECT_EQ(Logged(engine::LogLevel::Error, "L_998 could not be loaded"), 1);
 }
 
 class RatingTest : public LevelCycleTest {
