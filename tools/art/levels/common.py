@@ -34,3 +34,20 @@ def write(level, files):
     for name, text in files.items():
         with open(os.path.join(folder, name), "w") as f:
             f.write(text)
+
+
+def billboard(poster, legs=300):
+    """A billboard on two posts whose face is 300 x 225 px (3 x 2.25 units: the in-scene ad's
+    face at scale 0.375), centred at (190, 146) of the file; `poster` is drawn inside the face,
+    in face coordinates (0..300, 0..225). The posts go `legs` px below the frame."""
+    h = 280 + legs
+    return svg(380, h, f"""
+{shadow(190, h - 12, 150, 12)}
+<path d="M90 260V{h - 14}M290 260V{h - 14}" fill="none" stroke-width="34"/>
+<path d="M90 260V{h - 14}M290 260V{h - 14}" fill="none" stroke="{WOOD_D}" stroke-width="18"/>
+<rect x="20" y="14" width="340" height="265" rx="18" fill="{SLATE}"/>
+<path d="M320 18h22q14 0 14 14v230q0 14-14 14h-22Z" fill="{SLATE_D}" stroke="none"/>
+<rect x="40" y="34" width="300" height="225" rx="6" fill="{PAGE}"/>
+<g transform="translate(40 34)">{poster}</g>
+<rect x="40" y="34" width="300" height="225" rx="6" fill="none"/>
+"""), h
