@@ -51,3 +51,15 @@ def billboard(poster, legs=300):
 <g transform="translate(40 34)">{poster}</g>
 <rect x="40" y="34" width="300" height="225" rx="6" fill="none"/>
 """), h
+
+
+def poster_frame(poster):
+    """A framed poster for a wall: the same 300 x 225 px face as `billboard`, centred in a
+    340 x 265 px file."""
+    return svg(340, 265, f"""
+<rect x="4" y="4" width="332" height="257" rx="14" fill="{WOOD}"/>
+<path d="M300 8h22q10 0 10 10v225q0 10-10 10h-22Z" fill="{WOOD_D}" stroke="none"/>
+<rect x="20" y="20" width="300" height="225" rx="4" fill="{PAGE}"/>
+<g transform="translate(20 20)">{poster}</g>
+<rect x="20" y="20" width="300" height="225" rx="4" fill="none"/>
+""")
