@@ -17,3 +17,13 @@ def billboard(poster, backing="#BFE8F7"):
 def star(x, y, s=1.0, fill="#FFD24D"):
     return (f'<path transform="translate({x} {y}) scale({s})" d="M0-20l6 13 14 2-10 10 3 15-13-7-13 7 3-15-10-10 14-2Z" '
             f'fill="{fill}" stroke="none"/>')
+
+
+def screen(picture, backing="#BFE8F7"):
+    """A flat screen hung on a wall by two cords: `picture` in the same 300 x 225 face frame,
+    whose centre is the file's centre (340 x 330)."""
+    return svg(340, 330, f'''<path d="M90 52L150 6M250 52L190 6" fill="none" stroke-width="6"/><circle cx="170" cy="6" r="0"/>
+<rect x="8" y="40" width="324" height="250" rx="18" fill="#3D3551"/>
+<rect x="20" y="52" width="300" height="225" rx="6" fill="{backing}" stroke="none"/>
+<g transform="translate(20 52)">{picture}</g>
+<rect x="140" y="290" width="60" height="16" rx="6" fill="#3D3551"/>''')
