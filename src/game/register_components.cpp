@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "game/actions/level_end_actions.h"
 #include "game/ads/register_ad_components.h"
+#include "game/analytics/analytics_plugins.h"
 #include "game/context/game_context.h"
 #include "game/plugins/game_plugins.h"
 #include "game/scene/game_scene.h"
@@ -32,6 +33,12 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<LevelInteractionPlugin>();
     engine::ComponentRegistry::Register<PauseLevelSoundPlugin>();
     engine::ComponentRegistry::Register<AudioService::PauseAudioOnPausedPlugin>();
+    engine::ComponentRegistry::Register<Tracking::LogLevelStartPlugin>();
+    engine::ComponentRegistry::Register<Tracking::LogLevelCompletedPlugin>();
+    engine::ComponentRegistry::Register<Tracking::LogUnlockEraser>();
+    engine::ComponentRegistry::Register<LogAdLtvPlugin>();
+    engine::ComponentRegistry::Register<LogHintLevelShow>();
+    engine::ComponentRegistry::Register<LogLevelSkipPlugin>();
     Ads::RegisterAdComponents();
 }
 }  // namespace game_layer

@@ -93,6 +93,7 @@ void GameTest::Boot(double seconds, bool withConfig) {
     }
     platform.audioManager = audio;
     platform.editor = true;  // the short bar: the boot takes about five seconds
+    ConfigurePlatform(platform);
     Games::GameContext::SetPlatform(std::move(platform));
     auto load = engine::SceneLoader::LoadSceneAsync("game");
     ASSERT_FALSE(load->Failed()) << load->Error();

@@ -19,6 +19,7 @@
 namespace Games {
 class GameContext;
 class GameScene;
+struct GamePlatform;
 }  // namespace Games
 
 namespace game_test {
@@ -68,6 +69,9 @@ protected:
     std::string LevelAddress() const;
     int LevelOrder() const;
     int Broadcasts(const std::string& name) const;
+
+    /// Adds to the services the boot is given (the fixture's: configuration and audio).
+    virtual void ConfigurePlatform(Games::GamePlatform&) {}
 
     std::shared_ptr<SilentAudio> audio = std::make_shared<SilentAudio>();
     std::vector<std::string> broadcasts;

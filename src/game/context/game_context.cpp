@@ -5,6 +5,8 @@
 #include "ads/almedia/almedia_dialogs.h"
 #include "ads/almedia/almedia_link_service.h"
 #include "ads/consent/consent_handler.h"
+#include "analytics/crash/crash_reporter.h"
+#include "analytics/tracking/tracking.h"
 #include "data/config/config_provider.h"
 #include "data/config/firebase_config_provider.h"
 #include "data/currency/currency.h"
@@ -25,6 +27,7 @@
 #include "engine/scene/time.h"
 #include "framework/audio/audio_service.h"
 #include "framework/commands/command_bus.h"
+#include "framework/devices/device_info.h"
 #include "framework/devices/vibration.h"
 #include "framework/dialogs/dialogs.h"
 #include "framework/events/async_message_bus.h"
@@ -35,6 +38,7 @@
 #include "game/game_messages.h"
 #include "game/save/game_save.h"
 #include "services/analytics_service.h"
+#include "services/social_service.h"
 
 namespace Games {
 namespace {
@@ -161,8 +165,13 @@ void GameContext::InitVibrationService() {
 
 engine::Task<> GameContext::Initialize() {
     co_await BaseContext::Initialize();
-    // The social SDK and the analytics platform's dependency check have nothing to start here:
-    // the local services are ready as soon as they are made.
+    if (auto& social = Platform().social) social->Initialize();
+    // The local analytics platform has no dependencies to check: crash reporting opens at once.
+    Qorv::Devices::DeviceInfo device;
+    Tracking::CrashReporter::MarkReady();
+    Tracking::CrashReporter::SetDeviceInfo(std::string(Qorv::Devices::ToString(device.GetDeviceClass())),
+                                           Qorv::Devices::DeviceInfo::SystemMemorySize());
+    Tracking::PreviousExitReporter::FlushPendingExitReport();
 }
 
 // ---- stage 3
@@ -223,7 +232,10 @@ engine::Task<> GameContext::InitServices() {
 }
 
 void GameContext::InitAnalyticService() {
+    using namespace Tavo::Analytics::Tracking;
     if (!Platform().analytics) engine::Log::Warning("[level] no analytics service: events are not recorded");
+    tracker_ = std::make_shared<Trackers::ReflectionTracker>(
+        std::make_shared<Firebase::FirebaseTrackingProvider>(Platform().analytics));
 }
 
 engine::Task<> GameContext::InitAdmobConsent() {

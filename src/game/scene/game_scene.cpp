@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics/crash/crash_reporter.h"
 #include "data/config/config_provider.h"
 #include "data/levels/level_loader.h"
 #include "data/levels/level_repository.h"
@@ -177,7 +178,8 @@ engine::Task<> GameScene::StartNewLevel(RemoteLevel::LevelRuntime current, Remot
     }
     levelLoader->ReleaseAllExcept({current.Id(), next.Id()});
     engine::Log::Info(fmt::format("--- (LEVEL) Load cur Level: {0}", current.Order()));
-    engine::Log::Info(fmt::format("[level] loading {0} order={1}", current.Id(), current.Order()));
+    Tracking::CrashReporter::SetLevel(current.Id(), current.Order());
+    Tracking::CrashReporter::Log(fmt::format("[level] loading {0} order={1}", current.Id(), current.Order()));
     std::shared_ptr<const engine::TemplateAsset> asset = co_await levelLoader->Load(current.Id());
     if (version != startVersion_) co_return;  // a later start took over while this one loaded
     if (!asset) {
@@ -370,7 +372,8 @@ void GameScene::CleanCurrentLevel() {
         return;
     }
     if (currentLevel)
-        engine::Log::Info(fmt::format("[level] unloading {0} order={1}", currentLevel->Id(), currentLevel->Order()));
+        Tracking::CrashReporter::Log(
+            fmt::format("[level] unloading {0} order={1}", currentLevel->Id(), currentLevel->Order()));
     if (auto* player = levelPlayer.TryGet()) player->Cancel();
     if (auto* hints = hintPlayer.TryGet()) hints->CancelHint();
     if (mechanicInitializer) mechanicInitializer->Dispose();
