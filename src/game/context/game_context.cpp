@@ -248,6 +248,7 @@ engine::Task<> GameContext::InitAdmobConsent() {
 
 engine::Task<> GameContext::InitAdsService() {
     AdServices services = Platform().ads ? *Platform().ads : AdServices{};
+    if (!services.attribution) services.attribution = Platform().attribution;
     if (!adSetup_)
         adSetup_ = std::make_unique<AdSetup>(services, *config_, *gameData_, Platform().analytics, EventPublisher());
     if (Platform().ads || Platform().editor) co_await adSetup_->InitAdsService(Platform().editor);
