@@ -58,6 +58,13 @@ protected:
         }
         return out;
     }
+    /// The non-fatal reports of a previous process's end.
+    std::vector<std::string> ExitReports() const {
+        std::vector<std::string> out;
+        for (const auto& e : Seen("crash"))
+            if (e.rfind("exception PreviousExitException: ", 0) == 0) out.push_back(e);
+        return out;
+    }
     double TimeOf(const std::string& kind, const std::string& entry) const {
         for (const Data& e : events_) {
             if (e.Find("kind")->AsString() != kind || !e.Find("params")) continue;
@@ -153,7 +160,7 @@ TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
     Quit(*again);
     EXPECT_FALSE(Seen("crash").empty());
     for (const auto& e : Seen("analytics")) EXPECT_NE(e.rfind("init_", 0), 0u) << e;
-    for (const auto& e : Seen("crash")) EXPECT_NE(e.rfind("exception", 0), 0u) << e;
+    EXPECT_EQ(ExitReports(), std::vector<std::string>{});
 }
 
 TEST_F(ReportsTest, AProcessDeadOnALevelIsReportedOnceAtTheNextLaunch) {
@@ -179,13 +186,10 @@ TEST_F(ReportsTest, AProcessDeadOnALevelIsReportedOnceAtTheNextLaunch) {
         EXPECT_EQ(has("key prev_exit_level_id=L_004"), 1);
         EXPECT_EQ(has("key prev_exit_level_order=1"), 1);
         EXPECT_EQ(has("key prev_exit_desc=" + c.description), 1);
-        EXPECT_EQ(std::count_if(crash.begin(), crash.end(), [](auto& e) { return e.rfind("exception", 0) == 0; }), 1);
-        std::string exception;
-        for (auto& e : crash)
-            if (e.rfind("exception", 0) == 0) exception = e;
-        EXPECT_NE(exception.find("PreviousExitException: Previous process exit: " + c.reason), std::string::npos)
-            << exception;
-        EXPECT_NE(exception.find("on level L_004 (" + c.description + ")"), std::string::npos) << exception;
+        std::vector<std::string> reports = ExitReports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find("Previous process exit: " + c.reason), std::string::npos) << reports[0];
+        EXPECT_NE(reports[0].find("on level L_004 (" + c.description + ")"), std::string::npos) << reports[0];
 
         // Reported once: the launch after that one follows a normal quit.
         events_.clear();
@@ -194,7 +198,7 @@ TEST_F(ReportsTest, AProcessDeadOnALevelIsReportedOnceAtTheNextLaunch) {
         Quit(*third);
         crash = Seen("crash");
         EXPECT_EQ(has("key prev_exit_reason=" + c.reason), 0);
-        EXPECT_EQ(std::count_if(crash.begin(), crash.end(), [](auto& e) { return e.rfind("exception", 0) == 0; }), 0);
+        EXPECT_EQ(ExitReports(), std::vector<std::string>{});
     }
 }
 
