@@ -173,6 +173,20 @@ TEST_F(AnalyticsPluginsTest, ShopClicksUnlocksAndAdImpressionsAreReported) {
         }));
 }
 
+TEST(AdFormatTextTest, EachFormatHasTheEventsName) {
+    const std::pair<AdFormat, const char*> table[] = {
+        {AdFormat::Banner, "banner"},
+        {AdFormat::Interstitial, "interstitial"},
+        {AdFormat::RewardedVideo, "rewarded"},
+        {AdFormat::AppOpen, "appopen"},
+        {AdFormat::Mrec, "mrec"},
+        {AdFormat::CollapsibleBanner, "collapsible"},
+        {AdFormat::Native, ""},
+        {AdFormat::Unidentified, ""},
+    };
+    for (auto& [format, text] : table) EXPECT_EQ(LogAdLtvPlugin::ConvertAdFormat(format), text);
+}
+
 TEST_F(AnalyticsPluginsTest, UninstalledPluginsHearNothing) {
     BootAndForget();
     Plugin<Tracking::LogLevelStartPlugin>()->Uninstall().Forget();
