@@ -40,6 +40,15 @@ void CollectUses(const Data& node, std::vector<const Data*>& out) {
         for (const auto& c : children->AsList()) CollectUses(c, out);
 }
 
+/// The address a `use` names, from the file it is written in; a bad one is reported at the `use`.
+std::string ResolveUse(const std::string& file, const Data& use) {
+    try {
+        return Content::ResolveRelative(file, use.AsString());
+    } catch (const ContentError& e) {
+        use.Fail(e.what());
+    }
+}
+
 std::shared_ptr<const TemplateAsset> Parse(const std::string& address, std::vector<std::string>& stack,
                                            const Data* from) {
     auto file = Content::FindFile(address);
@@ -65,7 +74,7 @@ std::shared_ptr<const TemplateAsset> Parse(const std::string& address, std::vect
     std::vector<const Data*> uses;
     CollectUses(t->root, uses);
     for (const Data* use : uses) {
-        std::string target = Content::ResolveRelative(*file, use->AsString());
+        std::string target = ResolveUse(*file, *use);
         if (!t->uses.count(use->AsString())) t->uses[use->AsString()] = Parse(target, stack, use);
     }
     stack.pop_back();
@@ -75,6 +84,11 @@ std::shared_ptr<const TemplateAsset> Parse(const std::string& address, std::vect
 }
 
 // ---- building
+
+std::function<void(const std::string&, const Data&)>& AssetObserver() {
+    static std::function<void(const std::string&, const Data&)> observer;
+    return observer;
+}
 
 struct Deferred {
     Data path;
@@ -103,7 +117,16 @@ public:
         scope_.build.refs.push_back({path, scope_.root, self_, std::string(typeName), std::move(assign)});
     }
     std::string ResolveAsset(const Data& path) override {
-        return Content::ResolveRelative(scope_.file->address, path.AsString());
+        if (!AssetObserver()) return Content::ResolveRelative(scope_.file->address, path.AsString());
+        // Watched, a path that leads nowhere is shown as empty and the build goes on, so that
+        // one look finds every such path.
+        std::string address;
+        try {
+            address = Content::ResolveRelative(scope_.file->address, path.AsString());
+        } catch (const ContentError&) {
+        }
+        AssetObserver()(address, path);
+        return address;
     }
 
 private:
@@ -339,7 +362,7 @@ Object& Templates::InstantiateText(const std::string& yaml, const std::string& a
     std::vector<const Data*> uses;
     CollectUses(t->root, uses);
     for (const Data* use : uses)
-        t->uses[use->AsString()] = Parse(Content::ResolveRelative(address, use->AsString()), stack, use);
+        t->uses[use->AsString()] = Parse(ResolveUse(address, *use), stack, use);
     return BuildAndPlace(*t, parent);
 }
 
@@ -356,6 +379,10 @@ Task<Ref<Object>> Templates::InstantiateAsync(std::string address, Object* paren
     Assets::Release(handle);
     if (parent && !parentRef) throw MissingReference("the parent of \"" + address + "\" went away while it loaded");
     co_return Ref<Object>(Instantiate(*t, parent));
+}
+
+void Templates::ObserveAssets(std::function<void(const std::string&, const Data&)> observer) {
+    AssetObserver() = std::move(observer);
 }
 
 void Templates::ClearCache() {

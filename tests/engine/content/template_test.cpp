@@ -119,7 +119,7 @@ TEST_F(TemplateTest, MalformedTemplatesNameFileAndLineAndLeaveNothing) {
         {"name: X\nChain: {start: Missing}\n", "kit/test.yaml:2: no object \"Missing\""},
         {"name: X\nChain: {start: X}\n", "\"X\" has no Stage"},
         {"name: X\nchildren: [{use: loop}]\n", "includes itself"},
-        {"name: X\nchildren: [{use: ../../etc/passwd}]\n", "climbs out of the content folder"},
+        {"name: X\nchildren: [{use: ../../etc/passwd}]\n", "kit/test.yaml:2: \"kit/../../etc/passwd\" climbs out of the content folder"},
         {"name: X\nchildren: [{use: nothere}]\n", "kit/test.yaml:2: no template \"nothere\""},
         {"name: X\nChain: {start: A, onDone: [{target: A, call: Chain.Nope}]}\nchildren: [{name: A, Stage: {}}]\n",
          "Chain has no operation \"Nope\""},
