@@ -168,8 +168,10 @@ TEST_F(ReportsTest, AProcessDeadOnALevelIsReportedOnceAtTheNextLaunch) {
         int signal;
         std::string reason, description;
     };
+    int crashes = 0;
     for (const Case& c : {Case{SIGSEGV, "crash_native", "SIGSEGV"}, Case{SIGKILL, "signaled", "killed"}}) {
         SCOPED_TRACE(c.reason);
+        ++crashes;
         {
             auto doomed = Start();
             UntilLevelStarts(*doomed);
@@ -199,6 +201,13 @@ TEST_F(ReportsTest, AProcessDeadOnALevelIsReportedOnceAtTheNextLaunch) {
         crash = Seen("crash");
         EXPECT_EQ(has("key prev_exit_reason=" + c.reason), 0);
         EXPECT_EQ(ExitReports(), std::vector<std::string>{});
+
+        // The report file holds one non-fatal report for each crash so far.
+        std::ifstream file(dir_ / "crash_reports.jsonl");
+        int written = 0;
+        for (std::string line; std::getline(file, line);)
+            written += line.find("PreviousExitException: Previous process exit: ") != std::string::npos;
+        EXPECT_EQ(written, crashes);
     }
 }
 
