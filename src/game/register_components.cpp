@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "game/actions/level_end_actions.h"
 #include "game/analytics/analytics_plugins.h"
+#include "game/ads/register_ad_components.h"
 #include "game/context/game_context.h"
 #include "game/plugins/game_plugins.h"
 #include "game/scene/game_scene.h"
@@ -38,5 +39,6 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<LogAdLtvPlugin>();
     engine::ComponentRegistry::Register<LogHintLevelShow>();
     engine::ComponentRegistry::Register<LogLevelSkipPlugin>();
+    Ads::RegisterAdComponents();
 }
 }  // namespace game_layer

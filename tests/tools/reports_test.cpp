@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "engine/core/data.h"
 #include "tools/process.h"
@@ -145,13 +146,24 @@ TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
         R"(skip {"eventName":"skip","level":"2"})",
     };
     const std::vector<std::string> attribution{
+        // The ad set-up: the tracking answer, the player's id, and the first calls of each ad kind.
+        "tracking_opt_in {}",
+        R"(custom_user_id {"id":"<id>"})",
+        "sgn_inters_api_called {}",
+        "sgn_rewarded_api_called {}",
         R"(sng_level_achieved {"sng_attr_level":1})",
         R"(sng_level_achieved {"sng_attr_level":2})",
     };
+    // The player's id is made at the first launch: any 32 hex digits.
+    auto withoutId = [](std::vector<std::string> lines) {
+        static const std::regex id(R"("id":"[0-9a-f]{32}")");
+        for (auto& l : lines) l = std::regex_replace(l, id, R"("id":"<id>")");
+        return lines;
+    };
     EXPECT_EQ(Seen("analytics"), analytics);
-    EXPECT_EQ(Seen("attribution"), attribution);
+    EXPECT_EQ(withoutId(Seen("attribution")), attribution);
     EXPECT_EQ(FileLines("analytics.jsonl"), analytics);
-    EXPECT_EQ(FileLines("attribution.jsonl"), attribution);
+    EXPECT_EQ(withoutId(FileLines("attribution.jsonl")), attribution);
 
     // A later launch is no first launch, and a normal quit is no crash.
     events_.clear();
