@@ -10,9 +10,14 @@
 namespace Games {
 struct AdServices;
 }
+namespace services {
+class IAttributionService;
+}
 
 namespace app {
 
-std::shared_ptr<Games::AdServices> MakeLocalAdServices(const std::string& contentDir);
+/// `attribution` is the game's one attribution service (its file and the driver's events are its own).
+std::shared_ptr<Games::AdServices> MakeLocalAdServices(const std::string& contentDir,
+                                                       std::shared_ptr<services::IAttributionService> attribution);
 
 }  // namespace app

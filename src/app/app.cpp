@@ -110,7 +110,7 @@ void App::WireServices() {
     platform.audioManager = std::make_shared<AudioService::MixerAudioManager>(sounds.string(), !host_->IsHeadless());
     platform.language = options_.lang;
     platform.editor = options_.dev;
-    platform.ads = MakeLocalAdServices(options_.contentDir);
+    platform.ads = MakeLocalAdServices(options_.contentDir, reports.attribution);
     Games::GameContext::SetPlatform(std::move(platform));
 }
 
