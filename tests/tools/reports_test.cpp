@@ -1,6 +1,7 @@
 // What the game reports as outside scripts see it through trickdoor-drive: the analytics and
-// attribution events of a played sequence, in the replies and in the data folder's files; and a
-// game process that dies on a level, reported once at the next launch.
+// attribution events of a played sequence (first launch, a win, a hint, a skip, an ad), in the
+// replies and in the data folder's files; and a game process that dies on a level, reported once
+// at the next launch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,6 +109,11 @@ TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
     Ask(*p, R"({"do":"miss"})");  // a second one the skip button
     Ask(*p, R"({"do":"wait","seconds":0.5})");
     Ask(*p, R"({"do":"click","object":"GameplayView/skipButton"})");
+    // Back from the background, an app-open ad greets the player; it is closed by its button.
+    Ask(*p, R"({"do":"pause"})");
+    Ask(*p, R"({"do":"resume"})");
+    Ask(*p, R"({"do":"until","kind":"ad","name":"shown","seconds":5})");
+    Ask(*p, R"({"do":"click","object":"Ad/closeButton"})");
     Quit(*p);
 
     // The win reports how long level 1 took, in whole seconds, minutes included.
@@ -144,6 +150,11 @@ TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
         R"(level_start {"eventName":"level_start","level":"2","level_mode":"normal"})",
         R"(hint {"eventName":"hint","level":"2"})",
         R"(skip {"eventName":"skip","level":"2"})",
+        // The app-open ad: the mediation's impression, its revenue on the level the player is now
+        // on, and the impression's report.
+        R"(ad_impression_mediation {"ad_platform":"ApplovinMax","ad_source":"House","ad_format":"AppOpen","currency":"USD","value":0.003})",
+        R"(ad_revenue_sdk {"eventName":"ad_revenue_sdk","level":"3","play_mode":"normal","ad_format":"appopen","value":"0.003","location":"ResumeApp","ad_network":"House"})",
+        R"(ad_impression {"ad_platform":"Admob","ad_source":"House","ad_unit_name":"house-local","ad_format":"AppOpen","currency":"USD","value":0.003})",
     };
     const std::vector<std::string> attribution{
         // The ad set-up: the tracking answer, the player's id, and the first calls of each ad kind.
@@ -153,6 +164,7 @@ TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
         "sgn_rewarded_api_called {}",
         R"(sng_level_achieved {"sng_attr_level":1})",
         R"(sng_level_achieved {"sng_attr_level":2})",
+        R"(ad_revenue {"platform":"AdMob","currency":"USD","revenue":0.003})",
     };
     // The player's id is made at the first launch: any 32 hex digits.
     auto withoutId = [](std::vector<std::string> lines) {

@@ -184,8 +184,9 @@ std::string LogAdLtvPlugin::ConvertAdFormat(AdFormat format) {
 }
 
 namespace {
-// The context's ad root; the ad set-up is not wired into the boot yet, so there is none.
-std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> AdRoot(Games::GameContext*) { return nullptr; }
+std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> AdRoot(Games::GameContext* context) {
+    return context ? context->Ads() : nullptr;
+}
 }  // namespace
 
 engine::Task<> LogAdLtvPlugin::Install() {

@@ -150,8 +150,12 @@ TEST_F(AnalyticsPluginsTest, ShopClicksUnlocksAndAdImpressionsAreReported) {
     Publish(Tracking::ShopItemClicked("3"));
     Publish(ShopViews::ShopItemUnlocked("3"));
 
-    auto root = std::make_shared<Tavo::Ads::Adapters::DebugAdAdapter>();
-    root->SetRewardVideo(Tavo::Ads::Adapters::EditorRewardVideoAdapter::Instance());  // a video that plays at once
+    // A root of its own adapters (the shared do-nothing ones may be the game's too).
+    using namespace Tavo::Ads::Adapters;
+    auto root = std::make_shared<DebugAdAdapter>();
+    root->SetBanner(std::make_shared<NullBannerAdapter>());
+    root->SetInterstitial(std::make_shared<NullInterstitialAdapter>());
+    root->SetRewardVideo(std::make_shared<EditorRewardVideoAdapter>());  // a video that plays at once
     auto* ltv = Plugin<LogAdLtvPlugin>();
     ASSERT_TRUE(ltv);
     ltv->Subscribe(*root);
