@@ -55,7 +55,7 @@ TEST_F(LevelCycleTest, BootsIntoTheSavedLevelWinsSavesAndGoesOn) {
     EXPECT_EQ(data.LastCompletedLevelOrder, 1);
     EXPECT_EQ(data.CurrentLevelOrder, 2);
     EXPECT_EQ(data.LevelTop, 2);
-    auto* win = FindView<Games::WinView>(World());
+    auto* win = FindView<WinViews::WinView>(World());
     ASSERT_TRUE(win && win->IsShowing());
 
     win->nextButton->Click();
@@ -155,7 +155,7 @@ TEST_F(RatingTest, AWinOfARatingLevelAsksForStarsFirstAndTheWinScreenFollows) {
     engine::Broadcaster::Broadcast(Games::Messages::kLevelWin);
     auto* rate = FindView<Qorv::UI::RateDialog>(World());
     ASSERT_TRUE(rate && rate->GetObject().ActiveInHierarchy());
-    auto* win = FindView<Games::WinView>(World());
+    auto* win = FindView<WinViews::WinView>(World());
     EXPECT_FALSE(win->IsShowing());
     rate->OnRated.Invoke(4);
     rate->Hide();

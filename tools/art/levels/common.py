@@ -1,5 +1,6 @@
-"""Small helpers for the pictures a level draws for itself: the house style's ink, palette and
-file frame. Each level's script (L_NNN.py) writes its SVGs into content/levels/L_NNN/art/."""
+"""Small helpers for the pictures a level draws for itself: the house style's ink, palette,
+file frame, faces and boards. Each level's script (L_NNN.py) writes its SVGs into
+content/levels/L_NNN/art/."""
 import os
 
 INK = "#2E2440"
@@ -27,8 +28,11 @@ def shadow(cx, cy, rx, ry=16):
     return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{INK}" fill-opacity=".16" stroke="none"/>'
 
 
-def write(level, files):
-    """Writes {name: svg text} into the level's art folder."""
+def write(level, files, w=None, h=None, body=None):
+    """Writes into the level's art folder either {file name: svg text}, or one picture `files`
+    (a name without .svg) of w x h px drawn from `body` in ink."""
+    if not isinstance(files, dict):
+        files = {files + ".svg": svg(w, h, body.strip())}
     folder = os.path.join(ROOT, "content", "levels", level, "art")
     os.makedirs(folder, exist_ok=True)
     for name, text in files.items():
@@ -63,3 +67,13 @@ def poster_frame(poster):
 <g transform="translate(20 20)">{poster}</g>
 <rect x="20" y="20" width="300" height="225" rx="4" fill="none"/>
 """)
+
+
+def eye(cx, cy, r=13, look=(0, 0)):
+    """A round ink eye with its shine."""
+    return (f'<circle cx="{cx + look[0]}" cy="{cy + look[1]}" r="{r}" fill="{INK}" stroke="none"/>'
+            f'<circle cx="{cx + look[0] + r * .35}" cy="{cy + look[1] - r * .35}" r="{r * .33}" fill="#FFF" stroke="none"/>')
+
+
+def blush(cx, cy, rx=14, ry=9):
+    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#F0785A" fill-opacity=".45" stroke="none"/>'
