@@ -313,6 +313,33 @@ void ContentCheck::CheckObject(const std::string& file, engine::Object& o) {
                 }
             }
         }
+        // Event lists that play an animation, dress a skin or set a text.
+        for (auto& [field, value] : fields.AsMap()) {
+            if (!value.IsList()) continue;
+            for (auto& call : value.AsList()) {
+                const engine::Data* target = call.IsMap() ? call.Find("target") : nullptr;
+                const engine::Data* name = call.IsMap() ? call.Find("call") : nullptr;
+                const engine::Data* arg = call.IsMap() ? call.Find("arg") : nullptr;
+                if (!target || !target->IsString() || !name || !name->IsString() || !arg || !arg->IsString()) continue;
+                const std::string what = where + "." + field + " (" + name->AsString() + ")";
+                const std::string method = name->AsString().substr(name->AsString().find('.') + 1);
+                if (method == "SetText") CheckGlyphs(file, what, arg->AsString(), {0, 1, 2});
+                if (method != "Play" && method != "SetSkin") continue;
+                auto it = walk_->byName.find(target->AsString());
+                auto* o = it == walk_->byName.end() ? nullptr : dynamic_cast<engine::Object*>(it->second);
+                auto* figure = o ? o->GetComponent<engine::SkeletonAnimation>() : nullptr;
+                const engine::SkeletonData* rig = figure ? Rig(figure->skeletonData.address) : nullptr;
+                if (!rig) continue;
+                if (method == "Play" && !rig->FindAnimation(arg->AsString()))
+                    Report(file, what + ": " + figure->skeletonData.address + " has no animation \"" + arg->AsString() +
+                                     "\" (animations: " + rig->AnimationNames() + ")");
+                if (method == "SetSkin")
+                    for (auto& skin : Words(arg->AsString()))
+                        if (!rig->FindSkin(skin))
+                            Report(file, what + ": " + figure->skeletonData.address + " has no skin \"" + skin +
+                                             "\" (skins: " + rig->SkinNames() + ")");
+            }
+        }
         if (auto* label = dynamic_cast<engine::Label*>(&c)) {
             std::string text = label->text;
             if (label->richText) {

@@ -103,12 +103,18 @@ TEST_F(AdsDriverTest, WithoutFillLoadsBackOffAndTheReturningNetworkLoadsAtOnce) 
 }
 
 TEST_F(AdsDriverTest, ALaterLaunchAndAResumeShowTheAppOpenAdAndEachImpressionIsReportedOnce) {
+    auto appOpensShown = [&] {
+        int n = 0;
+        for (const auto& [time, name] : Ads("AppOpen")) n += name == "shown";
+        return n;
+    };
     {
         auto first = Start();
         Boot(*first);
         Ask(*first, R"({"do":"wait","seconds":2})");
-        EXPECT_EQ(Count("ad", "shown"), 0);  // no app-open ad on the first launch
+        EXPECT_EQ(appOpensShown(), 0);  // no app-open ad on the first launch
     }
+    const int shownFirst = Count("ad", "shown");  // the level's banner
     events.clear();
     auto p = Start();
     Ask(*p, R"({"do":"until","kind":"ad","name":"shown","seconds":40})");
@@ -122,19 +128,24 @@ TEST_F(AdsDriverTest, ALaterLaunchAndAResumeShowTheAppOpenAdAndEachImpressionIsR
         Ask(*p, R"({"do":"pause"})");
         Ask(*p, R"({"do":"resume"})");
         Ask(*p, R"({"do":"wait","seconds":1})");
-        EXPECT_EQ(Count("ad", "shown"), expected);
-        if (Count("ad", "shown") == 2 && Ads("AppOpen").back().second == "shown")
-            Ask(*p, R"({"do":"click","object":"Ad/closeButton"})");
+        EXPECT_EQ(appOpensShown(), expected);
+        if (Ads("AppOpen").back().second == "shown") Ask(*p, R"({"do":"click","object":"Ad/closeButton"})");
     }
-    EXPECT_EQ(Count("attribution", "ad_revenue"), 2);
     p.reset();
 
-    auto names = AnalyticsNames();
-    std::vector<std::string> impressions;
-    for (auto& n : names)
+    // Every ad shown, the level's banner included, is one impression to each service: the
+    // mediation's record, then the network's, and one revenue to attribution.
+    EXPECT_GE(Count("ad", "shown"), 2);
+    EXPECT_EQ(Count("attribution", "ad_revenue"), Count("ad", "shown"));
+    const int shown = shownFirst + Count("ad", "shown");  // the analytics file holds both launches
+    std::vector<std::string> impressions, expected;
+    for (auto& n : AnalyticsNames())
         if (n.rfind("ad_impression", 0) == 0) impressions.push_back(n);
-    EXPECT_EQ(impressions, (std::vector<std::string>{"ad_impression_mediation", "ad_impression",
-                                                     "ad_impression_mediation", "ad_impression"}));
+    for (int i = 0; i < shown; ++i) {
+        expected.push_back("ad_impression_mediation");
+        expected.push_back("ad_impression");
+    }
+    EXPECT_EQ(impressions, expected);
 }
 
 TEST_F(AdsDriverTest, ARemoteSwitchTakesItsFormatsChainOut) {

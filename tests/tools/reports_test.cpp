@@ -31,8 +31,20 @@ protected:
     }
     ~ReportsTest() override { fs::remove_all(dir_); }
 
+    /// The driver on this test's data folder, with the local server's values; the banner is off so
+    /// that its refreshes every 30 s do not weave through the sequence.
     std::unique_ptr<Process> Start() {
-        return std::make_unique<Process>(std::vector<std::string>{kDrive, "--data-dir", dir_.string()});
+        const fs::path config = dir_ / "remote_config.json";
+        std::ofstream(config) << R"({"is_show_aoa": false, "require_internet": false, "show_banner": false})";
+        return std::make_unique<Process>(
+            std::vector<std::string>{kDrive, "--data-dir", dir_.string(), "--config", config.string()});
+    }
+    /// Presses a rewarded button: the house video plays, is watched to its end and closed.
+    void WatchForReward(Process& p, const std::string& control) {
+        Ask(p, R"({"do":"click","object":")" + control + R"("})");
+        Ask(p, R"({"do":"wait","seconds":3.5})");  // the video's countdown
+        Ask(p, R"({"do":"click","object":"Ad/closeButton"})");
+        Ask(p, R"({"do":"wait","seconds":1})");
     }
     /// Runs one command, keeps its events and hands back the reply; fails the test on "ok":false.
     Data Ask(Process& p, const std::string& line) {
@@ -87,20 +99,31 @@ protected:
     std::vector<Data> events_;
 };
 
+constexpr const char* kMrecMediation =
+    R"(ad_impression_mediation {"ad_platform":"ApplovinMax","ad_source":"House","ad_format":"Mrec","currency":"USD","value":0.0008})";
+constexpr const char* kMrecNetwork =
+    R"(ad_impression {"ad_platform":"AppLovin","ad_source":"House","ad_unit_name":"e5f60718293a4b5c","ad_format":"Mrec","currency":"USD","value":0.0008})";
+constexpr const char* kVideoMediation =
+    R"(ad_impression_mediation {"ad_platform":"ApplovinMax","ad_source":"House","ad_format":"RewardedVideo","currency":"USD","value":0.01})";
+constexpr const char* kVideoNetwork =
+    R"(ad_impression {"ad_platform":"AppLovin","ad_source":"House","ad_unit_name":"c3d4e5f60718293a","ad_format":"RewardedVideo","currency":"USD","value":0.01})";
+
 TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
     auto p = Start();
     UntilLevelStarts(*p);
     Ask(*p, R"({"do":"wait","seconds":75})");
     Ask(*p, R"({"do":"solve"})");
     Ask(*p, R"({"do":"until","kind":"view","name":"WinView","seconds":20})");
+    Ask(*p, R"({"do":"wait","seconds":2.5})");  // the reveal, before the buttons take presses
     Ask(*p, R"({"do":"click","object":"WinView/nextButton"})");
     UntilLevelStarts(*p);
+    Ask(*p, R"({"do":"wait","seconds":1.5})");
     Ask(*p, R"({"do":"miss"})");  // a wrong try brings the hint button
     Ask(*p, R"({"do":"wait","seconds":0.5})");
-    Ask(*p, R"({"do":"click","object":"GameplayView/hintButton"})");
+    WatchForReward(*p, "GameplayView/hintButton");
     Ask(*p, R"({"do":"miss"})");  // a second one the skip button
     Ask(*p, R"({"do":"wait","seconds":0.5})");
-    Ask(*p, R"({"do":"click","object":"GameplayView/skipButton"})");
+    WatchForReward(*p, "GameplayView/skipButton");
     Quit(*p);
 
     // The win reports how long level 1 took, in whole seconds, minutes included.
@@ -130,12 +153,19 @@ TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
         "win_level_001 {}",
         "level_status " + finish + R"("duration":")" + duration + R"("})",
         R"(level_end {"eventName":"level_end","level":"1","level_mode":"normal","success":"true"})",
-        // Level 2, its free hint, the hint asked for, and the skip.
+        // The win screen's medium rectangle: the mediation's record, then the network's.
+        kMrecMediation,
+        kMrecNetwork,
+        // Level 2, its free hint, then a hint and a skip, each paid for by a video watched to its end.
         R"(hint {"eventName":"hint","level":"2"})",
         "start_level_002 {}",
         R"(level_status {"eventName":"level_status","action_name":"_start","use_help":"NONE","level":"2"})",
         R"(level_start {"eventName":"level_start","level":"2","level_mode":"normal"})",
+        kVideoMediation,
+        kVideoNetwork,
         R"(hint {"eventName":"hint","level":"2"})",
+        kVideoMediation,
+        kVideoNetwork,
         R"(skip {"eventName":"skip","level":"2"})",
     };
     const std::vector<std::string> attribution{
@@ -145,7 +175,17 @@ TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
         "sgn_inters_api_called {}",
         "sgn_rewarded_api_called {}",
         R"(sng_level_achieved {"sng_attr_level":1})",
+        R"(ad_revenue {"platform":"Applovin","currency":"USD","revenue":0.0008})",
+        // Each video: shown, paid, earned, and the next one asked for.
+        "sgn_rewarded_displayed {}",
+        R"(ad_revenue {"platform":"Applovin","currency":"USD","revenue":0.01})",
+        "sgn_rewarded_ad_eligible {}",
+        "sgn_rewarded_api_called {}",
+        "sgn_rewarded_displayed {}",
+        R"(ad_revenue {"platform":"Applovin","currency":"USD","revenue":0.01})",
+        "sgn_rewarded_ad_eligible {}",
         R"(sng_level_achieved {"sng_attr_level":2})",
+        "sgn_rewarded_api_called {}",
     };
     // The player's id is made at the first launch: any 32 hex digits.
     auto withoutId = [](std::vector<std::string> lines) {

@@ -2,11 +2,11 @@
 
 #include <charconv>
 
-#include "analytics/crash/crash_reporter.h"
-#include "analytics/tracking/tracking.h"
 #include "ads/almedia/almedia_dialogs.h"
 #include "ads/almedia/almedia_link_service.h"
 #include "ads/consent/consent_handler.h"
+#include "analytics/crash/crash_reporter.h"
+#include "analytics/tracking/tracking.h"
 #include "data/config/config_provider.h"
 #include "data/config/firebase_config_provider.h"
 #include "data/currency/currency.h"
