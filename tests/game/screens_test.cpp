@@ -8,6 +8,8 @@
 #include "engine/core/broadcaster.h"
 #include "engine/input/pointer_events.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/time.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -243,4 +245,32 @@ TEST_F(TutorialTest, TheHandWalksItsPathHidesUnderAFingerAndComesBackThreeSecond
     EXPECT_FALSE(hand.ActiveSelf());
     Step(20);
     EXPECT_TRUE(hand.ActiveSelf());
+}
+
+// ---- the application pause and the settings' switches
+
+TEST_F(ScreensTest, PauseSilencesTheGameAndResumeRestoresTheSwitchesTheSettingsScreenSaved) {
+    Boot();
+    ASSERT_EQ(LevelOrder(), 1);
+    auto* settings = Scene()->ScenePresenter()->GetViewPresenter<Games::SettingViewPresenter>();
+    settings->Show();
+    settings->View()->musicToggle->SetIsOn(false);  // as a click on the switch does
+    EXPECT_FALSE(Context()->GetGameData().Music);
+    EXPECT_EQ(audio->buses["Music"], 0.0f);
+    EXPECT_EQ(audio->buses["SFX"], 100.0f);  // shown, the screen wrote each stored switch back
+    Click(settings->View()->closeButton);
+    EXPECT_EQ(Broadcasts(Games::Messages::kResumeLevelSound), 1);
+
+    engine::Engine::Current().Pause(true);
+    Step();
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(audio->buses["SFX"], 0.0f);
+    EXPECT_EQ(audio->buses["SFX_UI"], 0.0f);
+    EXPECT_EQ(audio->buses["Music"], 0.0f);
+    engine::Engine::Current().Pause(false);
+    Step();
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(audio->buses["SFX"], 1.0f);
+    EXPECT_EQ(audio->buses["SFX_UI"], 1.0f);
+    EXPECT_EQ(audio->buses["Music"], 0.0f);  // music stays off as saved
 }

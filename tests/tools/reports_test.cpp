@@ -103,6 +103,9 @@ constexpr const char* kMrecMediation =
     R"(ad_impression_mediation {"ad_platform":"ApplovinMax","ad_source":"House","ad_format":"Mrec","currency":"USD","value":0.0008})";
 constexpr const char* kMrecNetwork =
     R"(ad_impression {"ad_platform":"AppLovin","ad_source":"House","ad_unit_name":"e5f60718293a4b5c","ad_format":"Mrec","currency":"USD","value":0.0008})";
+constexpr const char* kBoardMediation =
+    R"(ad_impression_mediation {"ad_platform":"Gadsme","ad_source":"level_board","ad_format":"InGame","currency":"USD","value":0.0005})";
+constexpr const char* kBoardRevenue = R"(ad_revenue {"platform":"Gadsme","currency":"USD","revenue":0.0005})";
 constexpr const char* kVideoMediation =
     R"(ad_impression_mediation {"ad_platform":"ApplovinMax","ad_source":"House","ad_format":"RewardedVideo","currency":"USD","value":0.01})";
 constexpr const char* kVideoNetwork =
@@ -146,6 +149,7 @@ TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
         "init_level {}",
         // Level 1 comes with a free hint, which is no help taken in the level.
         R"(hint {"eventName":"hint","level":"1"})",
+        kBoardMediation,  // the billboard of level 1 is seen
         "start_level_001 {}",
         R"(level_status {"eventName":"level_status","action_name":"_start","use_help":"NONE","level":"1"})",
         R"(level_start {"eventName":"level_start","level":"1","level_mode":"normal"})",
@@ -161,21 +165,28 @@ TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
         "start_level_002 {}",
         R"(level_status {"eventName":"level_status","action_name":"_start","use_help":"NONE","level":"2"})",
         R"(level_start {"eventName":"level_start","level":"2","level_mode":"normal"})",
+        kBoardMediation,
         kVideoMediation,
         kVideoNetwork,
         R"(hint {"eventName":"hint","level":"2"})",
         kVideoMediation,
         kVideoNetwork,
         R"(skip {"eventName":"skip","level":"2"})",
+        // The skip goes on to level 3.
+        "start_level_003 {}",
+        R"(level_status {"eventName":"level_status","action_name":"_start","use_help":"NONE","level":"3"})",
+        R"(level_start {"eventName":"level_start","level":"3","level_mode":"normal"})",
     };
     const std::vector<std::string> attribution{
         // The ad set-up: the tracking answer, the player's id, and the first calls of each ad kind.
         "tracking_opt_in {}",
         R"(custom_user_id {"id":"<id>"})",
         "sgn_inters_api_called {}",
+        kBoardRevenue,
         "sgn_rewarded_api_called {}",
         R"(sng_level_achieved {"sng_attr_level":1})",
         R"(ad_revenue {"platform":"Applovin","currency":"USD","revenue":0.0008})",
+        kBoardRevenue,
         // Each video: shown, paid, earned, and the next one asked for.
         "sgn_rewarded_displayed {}",
         R"(ad_revenue {"platform":"Applovin","currency":"USD","revenue":0.01})",

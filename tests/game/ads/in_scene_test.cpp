@@ -28,8 +28,11 @@ protected:
     void BootWithPlacement() {
         Boot();
         ASSERT_TRUE(Scene() && Scene()->LevelRoot());
-        auto& placement = engine::Templates::InstantiateNow("ads/in_scene_placement", Scene()->LevelRoot());
-        object = &placement;
+        // The first level's board has a placement of its own, which woke with the game's SDK: it
+        // makes way for one that wakes with this test's.
+        if (auto* own = Scene()->LevelRoot()->GetComponentInChildren<services::InScenePlacement>(true))
+            World().DestroyImmediate(&own->GetObject());
+        object = &engine::Templates::InstantiateNow("ads/in_scene_placement", Scene()->LevelRoot());
         Games::GamePlatform platform = Games::GameContext::Platform();
         auto ads = std::make_shared<Games::AdServices>();
         ads->inScene = sdk;

@@ -9,6 +9,7 @@
 // that the interstitial's cooldown would swallow is not asked for.
 
 #include <string>
+#include <vector>
 
 #include "engine/async/task.h"
 #include "engine/core/event.h"
@@ -45,11 +46,15 @@ public:
     engine::Ref<engine::Button> nextButton, replayButton, settingButton;
     engine::Ref<engine::Label> txtTitle;
     engine::Ref<engine::ParticleSystem> confetti;
+    /// Where the screen's own confetti falls (a stretched element); pieces are made at start.
+    engine::Ref<engine::Object> confettiRoot;
 
     engine::Event<> OnClickNext, OnClickReplay, OnClickSetting;
 
 private:
     engine::Task<> Reveal();
+    void RainConfetti();
+    std::vector<engine::Ref<engine::Object>> pieces_;
     void NextClicked() { OnClickNext.Invoke(); }
     void ReplayClicked() { OnClickReplay.Invoke(); }
     void SettingClicked() { OnClickSetting.Invoke(); }
