@@ -1,12 +1,15 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 
 #include "ads/register_components.h"
 #include "analytics/register_components.h"
+#include "app/ad_services.h"
 #include "app/dev_tools.h"
 #include "app/register_components.h"
+#include "app/service_reports.h"
 #include "data/register_components.h"
 #include "devtools/register_components.h"
 #include "engine/async/jobs.h"
@@ -24,12 +27,12 @@
 #include "engine/storage/settings.h"
 #include "framework/audio/audio_service.h"
 #include "framework/register_components.h"
+#include "game/ads/ad_setup.h"
 #include "game/context/game_context.h"
 #include "game/register_components.h"
 #include "level/register_components.h"
 #include "meta/register_components.h"
-#include "services/analytics_service.h"
-#include "services/local/json_lines_file.h"
+#include "services/local/process_exits.h"
 #include "services/register_components.h"
 #include "services/remote_config/local_remote_config.h"
 
@@ -63,6 +66,11 @@ App::App(Options options, std::unique_ptr<engine::Host> host)
 
 App::~App() {
     Quit();
+    // Leaving by an exception (a broken first scene, a fault in a frame) is no normal end.
+    if (exits_ && std::uncaught_exceptions() > 0)
+        exits_->RecordCrash("ended by an exception");
+    else if (exits_)
+        exits_->RecordNormalExit();
     engine::Jobs::Drain();
     // The scene goes first, while the renderer its sprites drew with still stands.
     engine_.reset();
@@ -75,6 +83,7 @@ void App::Boot() {
     engine::Content::SetRoot(options_.contentDir);
     RegisterAllComponents();
     host_->Open(*engine_);
+    exits_ = StartCrashReports();
     engine::Startup::RunAll();
     WireServices();
     std::string firstScene = FirstScene(options_, kFirstScene);
@@ -92,13 +101,16 @@ void App::WireServices() {
     config.source =
         options_.config.empty() ? (fs::path(options_.contentDir) / "remote_config.json").string() : options_.config;
     platform.remoteConfig = std::make_shared<services::LocalRemoteConfig>(config);
-    platform.analytics = std::make_shared<services::LocalAnalyticsService>(
-        std::make_shared<services::JsonLinesFile>(engine::DataFolder::Path("analytics.jsonl")));
+    ReportServices reports = MakeReportServices();
+    platform.analytics = reports.analytics;
+    platform.attribution = reports.attribution;
+    platform.social = reports.social;
     std::error_code ec;
     fs::path sounds = fs::read_symlink("/proc/self/exe", ec).parent_path() / "sound";
     platform.audioManager = std::make_shared<AudioService::MixerAudioManager>(sounds.string(), !host_->IsHeadless());
     platform.language = options_.lang;
     platform.editor = options_.dev;
+    platform.ads = MakeLocalAdServices(options_.contentDir);
     Games::GameContext::SetPlatform(std::move(platform));
 }
 

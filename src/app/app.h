@@ -13,6 +13,9 @@ namespace engine {
 class Engine;
 class Host;
 }  // namespace engine
+namespace services {
+class ProcessExitLog;
+}
 
 namespace app {
 
@@ -47,6 +50,7 @@ private:
     Options options_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Host> host_;
+    std::shared_ptr<services::ProcessExitLog> exits_;  // how this process ends, for the next launch
     bool quitSent_ = false;
 };
 

@@ -84,6 +84,7 @@ void GameTest::Boot(double seconds, bool withConfig) {
         std::ofstream out(config);
         out << "{\"is_show_aoa\": false, \"require_internet\": false";
         if (!levelProd_.empty()) out << ", \"level_prod\": \"" << levelProd_ << "\"";
+        if (!extraConfig.empty()) out << ", " << extraConfig;
         out << "}";
     }
     if (withConfig) {
@@ -93,6 +94,7 @@ void GameTest::Boot(double seconds, bool withConfig) {
     }
     platform.audioManager = audio;
     platform.editor = true;  // the short bar: the boot takes about five seconds
+    ConfigurePlatform(platform);
     Games::GameContext::SetPlatform(std::move(platform));
     auto load = engine::SceneLoader::LoadSceneAsync("game");
     ASSERT_FALSE(load->Failed()) << load->Error();

@@ -19,6 +19,7 @@
 namespace Games {
 class GameContext;
 class GameScene;
+struct GamePlatform;
 }  // namespace Games
 
 namespace game_test {
@@ -69,7 +70,12 @@ protected:
     int LevelOrder() const;
     int Broadcasts(const std::string& name) const;
 
+    /// Adds to the services the boot is given (the fixture's: configuration and audio).
+    virtual void ConfigurePlatform(Games::GamePlatform&) {}
+
     std::shared_ptr<SilentAudio> audio = std::make_shared<SilentAudio>();
+    /// More members of the remote configuration, written as JSON ("\"hard_level\": \"1\"").
+    std::string extraConfig;
     std::vector<std::string> broadcasts;
 
 private:

@@ -85,6 +85,8 @@ public:
     /// Everything left on standard output and standard error once the program has ended.
     std::string RestOfOutput() { return buffer_ + Drain(out_); }
     std::string Errors() { return Drain(err_); }
+    /// Sends the program a signal (SIGSEGV, SIGKILL...).
+    void Signal(int sig) { kill(pid_, sig); }
     /// Waits for the end; the exit status (or 128 + signal).
     int Wait() {
         int status = 0;

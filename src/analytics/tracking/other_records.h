@@ -1,7 +1,7 @@
 #pragma once
 // Record kinds of the same vocabulary that the tracker does not accept (they are no
-// IEventData); nothing in the game sends them yet. Plus the shop's bus message that the
-// eraser-unlock tracking hears.
+// IEventData); nothing in the game sends them yet. Plus the eraser shop's two bus messages that
+// the eraser-unlock tracking hears (here, so that the shop and the game's plug-ins share them).
 
 #include <string>
 
@@ -35,3 +35,18 @@ private:
 };
 
 }  // namespace Tracking
+
+namespace ShopViews {
+
+/// Published by the eraser shop when an item is unlocked, with coins or by a video; `ItemId` is
+/// its identifier as decimal text.
+class ShopItemUnlocked {
+public:
+    explicit ShopItemUnlocked(std::string itemId) : itemId_(std::move(itemId)) {}
+    const std::string& ItemId() const { return itemId_; }
+
+private:
+    std::string itemId_;
+};
+
+}  // namespace ShopViews

@@ -40,6 +40,16 @@ void CollectUses(const Data& node, std::vector<const Data*>& out) {
         for (const auto& c : children->AsList()) CollectUses(c, out);
 }
 
+/// The address a node names (a `use`, a picture), from the file it is written in; a bad one is
+/// reported at the node.
+std::string ResolveFrom(const std::string& file, const Data& node) {
+    try {
+        return Content::ResolveRelative(file, node.AsString());
+    } catch (const ContentError& e) {
+        node.Fail(e.what());
+    }
+}
+
 std::shared_ptr<const TemplateAsset> Parse(const std::string& address, std::vector<std::string>& stack,
                                            const Data* from) {
     auto file = Content::FindFile(address);
@@ -65,7 +75,7 @@ std::shared_ptr<const TemplateAsset> Parse(const std::string& address, std::vect
     std::vector<const Data*> uses;
     CollectUses(t->root, uses);
     for (const Data* use : uses) {
-        std::string target = Content::ResolveRelative(*file, use->AsString());
+        std::string target = ResolveFrom(*file, *use);
         if (!t->uses.count(use->AsString())) t->uses[use->AsString()] = Parse(target, stack, use);
     }
     stack.pop_back();
@@ -75,6 +85,11 @@ std::shared_ptr<const TemplateAsset> Parse(const std::string& address, std::vect
 }
 
 // ---- building
+
+std::function<void(const std::string&, const Data&)>& AssetObserver() {
+    static std::function<void(const std::string&, const Data&)> observer;
+    return observer;
+}
 
 struct Deferred {
     Data path;
@@ -103,7 +118,16 @@ public:
         scope_.build.refs.push_back({path, scope_.root, self_, std::string(typeName), std::move(assign)});
     }
     std::string ResolveAsset(const Data& path) override {
-        return Content::ResolveRelative(scope_.file->address, path.AsString());
+        if (!AssetObserver()) return ResolveFrom(scope_.file->address, path);
+        // Watched, a path that leads nowhere is shown as empty and the build goes on, so that
+        // one look finds every such path.
+        std::string address;
+        try {
+            address = Content::ResolveRelative(scope_.file->address, path.AsString());
+        } catch (const ContentError&) {
+        }
+        AssetObserver()(address, path);
+        return address;
     }
 
 private:
@@ -338,8 +362,7 @@ Object& Templates::InstantiateText(const std::string& yaml, const std::string& a
     std::vector<std::string> stack{address};
     std::vector<const Data*> uses;
     CollectUses(t->root, uses);
-    for (const Data* use : uses)
-        t->uses[use->AsString()] = Parse(Content::ResolveRelative(address, use->AsString()), stack, use);
+    for (const Data* use : uses) t->uses[use->AsString()] = Parse(ResolveFrom(address, *use), stack, use);
     return BuildAndPlace(*t, parent);
 }
 
@@ -356,6 +379,10 @@ Task<Ref<Object>> Templates::InstantiateAsync(std::string address, Object* paren
     Assets::Release(handle);
     if (parent && !parentRef) throw MissingReference("the parent of \"" + address + "\" went away while it loaded");
     co_return Ref<Object>(Instantiate(*t, parent));
+}
+
+void Templates::ObserveAssets(std::function<void(const std::string&, const Data&)> observer) {
+    AssetObserver() = std::move(observer);
 }
 
 void Templates::ClearCache() {

@@ -18,6 +18,7 @@
 // Loading builds every object, then resolves references, then wakes them. Any error names the
 // file and line, and leaves no half-built object behind.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +56,10 @@ public:
     static Object& InstantiateText(const std::string& yaml, const std::string& address, Object* parent = nullptr);
     /// Forgets parsed files (after content changed on disk).
     static void ClearCache();
+    /// Shown every asset address a template names as it is built, with the value that named it
+    /// (the content check sees what the loader sees); an address that would climb out of the
+    /// content folder is shown, and read, as empty. Main thread; empty for none.
+    static void ObserveAssets(std::function<void(const std::string& address, const Data& where)> observer);
 };
 
 /// Templates in the built-in resources folder, `content/resources/`, loaded by name at once.

@@ -6,6 +6,8 @@ namespace engine {
 
 Quat QuatFromEuler(Vec3 degrees) {
     Vec3 r = glm::radians(degrees);
+    // Most turns in a 2D game are about z alone: one sine and cosine, no products.
+    if (r.x == 0 && r.y == 0) return glm::angleAxis(r.z, Vec3(0, 0, 1));
     Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
     Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));
     Quat qz = glm::angleAxis(r.z, Vec3(0, 0, 1));

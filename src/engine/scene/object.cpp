@@ -170,8 +170,12 @@ void Object::MarkTransformDirty() {
 
 void Object::UpdateWorld() const {
     if (!dirty_) return;
-    Mat4 local =
-        glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+    Mat4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = Vec4(localPosition_, 1);
     world_matrix_ = parent_ ? parent_->LocalToWorld() * local : local;
     dirty_ = false;
 }

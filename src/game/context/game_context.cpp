@@ -2,6 +2,11 @@
 
 #include <charconv>
 
+#include "ads/almedia/almedia_dialogs.h"
+#include "ads/almedia/almedia_link_service.h"
+#include "ads/consent/consent_handler.h"
+#include "analytics/crash/crash_reporter.h"
+#include "analytics/tracking/tracking.h"
 #include "data/config/config_provider.h"
 #include "data/config/firebase_config_provider.h"
 #include "data/currency/currency.h"
@@ -22,15 +27,18 @@
 #include "engine/scene/time.h"
 #include "framework/audio/audio_service.h"
 #include "framework/commands/command_bus.h"
+#include "framework/devices/device_info.h"
 #include "framework/devices/vibration.h"
 #include "framework/dialogs/dialogs.h"
 #include "framework/events/async_message_bus.h"
 #include "framework/pools/pool_manager.h"
 #include "framework/services/service_locator.h"
+#include "game/ads/ad_setup.h"
 #include "game/config/remote_keys.h"
 #include "game/game_messages.h"
 #include "game/save/game_save.h"
 #include "services/analytics_service.h"
+#include "services/social_service.h"
 
 namespace Games {
 namespace {
@@ -157,8 +165,13 @@ void GameContext::InitVibrationService() {
 
 engine::Task<> GameContext::Initialize() {
     co_await BaseContext::Initialize();
-    // The social SDK and the analytics platform's dependency check have nothing to start here:
-    // the local services are ready as soon as they are made.
+    if (auto& social = Platform().social) social->Initialize();
+    // The local analytics platform has no dependencies to check: crash reporting opens at once.
+    Qorv::Devices::DeviceInfo device;
+    Tracking::CrashReporter::MarkReady();
+    Tracking::CrashReporter::SetDeviceInfo(std::string(Qorv::Devices::ToString(device.GetDeviceClass())),
+                                           Qorv::Devices::DeviceInfo::SystemMemorySize());
+    Tracking::PreviousExitReporter::FlushPendingExitReport();
 }
 
 // ---- stage 3
@@ -219,16 +232,43 @@ engine::Task<> GameContext::InitServices() {
 }
 
 void GameContext::InitAnalyticService() {
+    using namespace Tavo::Analytics::Tracking;
     if (!Platform().analytics) engine::Log::Warning("[level] no analytics service: events are not recorded");
+    tracker_ = std::make_shared<Trackers::ReflectionTracker>(
+        std::make_shared<Firebase::FirebaseTrackingProvider>(Platform().analytics));
 }
 
 engine::Task<> GameContext::InitAdmobConsent() {
-    // The local consent needs no form by default: the step ends at once.
+    if (const auto& ads = Platform().ads; ads && ads->consent) {
+        consentHandler_ = std::make_unique<Modules::Ads::ConsentHandler>(ads->consent);
+        co_await consentHandler_->InitAdmobConsent();
+    }
     IsAdmobConsentUpdateCompleted = true;
-    co_return;
 }
 
-engine::Task<> GameContext::InitAdsService() { co_return; }
+engine::Task<> GameContext::InitAdsService() {
+    AdServices services = Platform().ads ? *Platform().ads : AdServices{};
+    if (!adSetup_)
+        adSetup_ = std::make_unique<AdSetup>(services, *config_, *gameData_, Platform().analytics, EventPublisher());
+    if (Platform().ads || Platform().editor) co_await adSetup_->InitAdsService(Platform().editor);
+    ::AlmediaLink::AlmediaLinkDialog::UseRootConfig([] {
+        GameContext* context = Current();
+        return context ? context->Config() : nullptr;
+    });
+    // The rewards link stands on the ad root: it keeps the banner and MREC away from its screens.
+    almediaLink_ = std::make_unique<::AlmediaLink::AlmediaLinkService>(
+        config_.get(), adSetup_->Ads(), dialogManager.TryGet(), services.rewardsLink, services.attribution);
+    almediaLink_->Initialize();
+}
+
+std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> GameContext::Ads() const {
+    return adSetup_ ? adSetup_->Ads() : nullptr;
+}
+
+Tavo::Ads::Adapters::IAdAdapterConfiguration& GameContext::AdsConfig() const {
+    if (!adSetup_) throw std::bad_cast();
+    return adSetup_->AdsConfig();
+}
 
 void GameContext::InitCurrencies() { currencies_ = Framework::CurrencyRepository::CreateDefault(); }
 

@@ -149,6 +149,11 @@ void ProcessExitLog::RecordNormalExit() {
     if (g_fd == fd_) g_fd = -1;
 }
 
+void ProcessExitLog::RecordCrash(const std::string& description) {
+    Write(ExitReason::kCrash, description);
+    if (g_fd == fd_) g_fd = -1;
+}
+
 void ProcessExitLog::UpdateMemory() {
     std::string line = "-1 " + std::to_string(ResidentKb()) + " " + std::to_string(::getpid()) + " running";
     WriteRecord(fd_, line.data(), line.size());

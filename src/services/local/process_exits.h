@@ -22,6 +22,8 @@ public:
     void Start();
     /// A normal end: the record says the game quit by itself.
     void RecordNormalExit();
+    /// An end by an exception that the game caught only to stop.
+    void RecordCrash(const std::string& description);
     /// Keeps the record's memory figure current (call now and then; cheap).
     void UpdateMemory();
 
