@@ -24,6 +24,7 @@ protected:
         Tracking::CrashReporter::ResetForTests();
     }
 
+    ContentWithoutLevel content_{"L_021"};  // the first level of this list cannot load
     std::shared_ptr<services::LocalCrashReportService> service =
         std::make_shared<services::LocalCrashReportService>(nullptr);
     std::vector<std::string> reports;
