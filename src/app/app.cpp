@@ -6,6 +6,7 @@
 
 #include "ads/register_components.h"
 #include "analytics/register_components.h"
+#include "app/ad_services.h"
 #include "app/dev_tools.h"
 #include "app/register_components.h"
 #include "app/service_reports.h"
@@ -26,6 +27,7 @@
 #include "engine/storage/settings.h"
 #include "framework/audio/audio_service.h"
 #include "framework/register_components.h"
+#include "game/ads/ad_setup.h"
 #include "game/context/game_context.h"
 #include "game/register_components.h"
 #include "level/register_components.h"
@@ -108,6 +110,7 @@ void App::WireServices() {
     platform.audioManager = std::make_shared<AudioService::MixerAudioManager>(sounds.string(), !host_->IsHeadless());
     platform.language = options_.lang;
     platform.editor = options_.dev;
+    platform.ads = MakeLocalAdServices(options_.contentDir, reports.attribution);
     Games::GameContext::SetPlatform(std::move(platform));
 }
 

@@ -7,8 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace services {
+
+/// The stored setting where the consent platform leaves the player's purposes, one digit each.
+inline constexpr std::string_view kPurposeConsentsKey = "IABTCF_PurposeConsents";
 
 struct ConsentFormError {
     std::string message;

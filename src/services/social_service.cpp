@@ -13,10 +13,13 @@ void LocalSocialService::LogAppEvent(const std::string& name, std::optional<doub
     onEvent.Invoke(name, params);
 }
 
-void LocalBiddingSignals::Initialize(const std::string& accountId, bool gdprConsent,
+void LocalBiddingSignals::Initialize(const std::string& accountId, const EventParams& consent,
                                      std::function<void(int, std::string)> done) {
-    if (file_)
-        file_->Append(EventLine("init", {{"account", engine::Data(accountId)}, {"gdpr", engine::Data(gdprConsent)}}));
+    if (file_) {
+        EventParams line{{"account", engine::Data(accountId)}};
+        line.insert(line.end(), consent.begin(), consent.end());
+        file_->Append(EventLine("init", line));
+    }
     // Answers on the main thread, a frame later, as the plug-in's own start would.
     if (done && engine::Engine::HasCurrent())
         engine::Engine::Current().Post([done] { done(0, "ok"); });

@@ -38,8 +38,9 @@ private:
 class IBiddingSignals {
 public:
     virtual ~IBiddingSignals() = default;
-    /// Starts; `done` is called on the main thread with a status code (0 success) and reason.
-    virtual void Initialize(const std::string& accountId, bool gdprConsent,
+    /// Starts with the consent values ("gdpr_consent_available", "gdpr_consent"); `done` is
+    /// called on the main thread with a status code (0 success) and reason.
+    virtual void Initialize(const std::string& accountId, const EventParams& consent,
                             std::function<void(int, std::string)> done) = 0;
     virtual void SetLogLevel(int level) = 0;
     virtual void PutPublisherSignals(const EventParams& signals) = 0;
@@ -48,7 +49,7 @@ public:
 class LocalBiddingSignals final : public IBiddingSignals {
 public:
     explicit LocalBiddingSignals(std::shared_ptr<JsonLinesFile> file) : file_(std::move(file)) {}
-    void Initialize(const std::string& accountId, bool gdprConsent,
+    void Initialize(const std::string& accountId, const EventParams& consent,
                     std::function<void(int, std::string)> done) override;
     void SetLogLevel(int level) override { logLevel_ = level; }
     void PutPublisherSignals(const EventParams& signals) override;

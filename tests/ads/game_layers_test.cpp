@@ -37,7 +37,7 @@ public:
 class RecordingSignals final : public services::IBiddingSignals {
 public:
     std::vector<std::string> pushed;
-    void Initialize(const std::string&, bool, std::function<void(int, std::string)>) override {}
+    void Initialize(const std::string&, const services::EventParams&, std::function<void(int, std::string)>) override {}
     void SetLogLevel(int) override {}
     void PutPublisherSignals(const services::EventParams& s) override { pushed.push_back(services::EventLine("", s)); }
 };

@@ -19,12 +19,12 @@ inline std::string Text(const std::uint8_t* data, std::size_t size) {
 }
 
 /// Stops the run with a message; the fuzzer keeps the input that did it.
-#define FUZZ_CHECK(condition)                                                              \
-    do {                                                                                   \
-        if (!(condition)) {                                                                \
+#define FUZZ_CHECK(condition)                                                                  \
+    do {                                                                                       \
+        if (!(condition)) {                                                                    \
             std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                                  \
-        }                                                                                  \
+            std::abort();                                                                      \
+        }                                                                                      \
     } while (false)
 
 class MemoryFileSystem final : public engine::FileSystem {

@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     engine::Log::RemoveListener(listener);
     // Nothing is lost: a file the load could not take is still on disk, as it was or kept aside.
-    const bool kept = std::any_of(fs.Files().begin(), fs.Files().end(),
-                                  [&](const auto& file) { return file.second == bytes; });
+    const bool kept =
+        std::any_of(fs.Files().begin(), fs.Files().end(), [&](const auto& file) { return file.second == bytes; });
     FUZZ_CHECK(kept || !failed);
     return 0;
 }

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "data/sheet/rsd_asset.h"
 #include "data/sheet/converter.h"
+#include "data/sheet/rsd_asset.h"
 #include "data/sheet/serializer.h"
 #include "engine/content/content.h"
 

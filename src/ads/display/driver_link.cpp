@@ -28,4 +28,15 @@ void HouseAdDriverLink::SetFill(bool fill) {
     if (network_) network_->SetFill(fill);
 }
 
+DriverReachability::DriverReachability() : up_(engine::DriverHooks::NetworkUp()) {
+    hook_ = engine::DriverHooks::OnNetwork([this](bool up) {
+        if (up == up_) return;
+        up_ = up;
+        using Tavo::Network::Monitors::InternetState;
+        changed_.Invoke(up ? InternetState::Available : InternetState::Unavailable);
+    });
+}
+
+DriverReachability::~DriverReachability() { engine::DriverHooks::Remove(hook_); }
+
 }  // namespace Ads

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "framework/network/internet_monitor.h"
 #include "services/local/house_ads.h"
 #include "services/local/house_network.h"
 
@@ -26,6 +27,24 @@ private:
     std::shared_ptr<services::LocalMediationSdk> mediation_;
     std::shared_ptr<services::LocalAdNetworkSdk> network_;
     int networkHook_ = 0, fillHook_ = 0;
+};
+
+/// Reachability as the driver's `network` command sets it: the ads' back-off hears the
+/// connection come back. Off the driver the state never changes.
+class DriverReachability final : public Tavo::Network::Monitors::IInternetMonitor {
+public:
+    DriverReachability();
+    ~DriverReachability() override;
+    DriverReachability(const DriverReachability&) = delete;
+    DriverReachability& operator=(const DriverReachability&) = delete;
+
+    engine::Event<Tavo::Network::Monitors::InternetState>& OnNetworkStateChanged() override { return changed_; }
+    void StartMonitor() override {}
+
+private:
+    engine::Event<Tavo::Network::Monitors::InternetState> changed_;
+    bool up_ = true;
+    int hook_ = 0;
 };
 
 }  // namespace Ads

@@ -40,12 +40,13 @@ void CollectUses(const Data& node, std::vector<const Data*>& out) {
         for (const auto& c : children->AsList()) CollectUses(c, out);
 }
 
-/// The address a `use` names, from the file it is written in; a bad one is reported at the `use`.
-std::string ResolveUse(const std::string& file, const Data& use) {
+/// The address a node names (a `use`, a picture), from the file it is written in; a bad one is
+/// reported at the node.
+std::string ResolveFrom(const std::string& file, const Data& node) {
     try {
-        return Content::ResolveRelative(file, use.AsString());
+        return Content::ResolveRelative(file, node.AsString());
     } catch (const ContentError& e) {
-        use.Fail(e.what());
+        node.Fail(e.what());
     }
 }
 
@@ -74,7 +75,7 @@ std::shared_ptr<const TemplateAsset> Parse(const std::string& address, std::vect
     std::vector<const Data*> uses;
     CollectUses(t->root, uses);
     for (const Data* use : uses) {
-        std::string target = ResolveUse(*file, *use);
+        std::string target = ResolveFrom(*file, *use);
         if (!t->uses.count(use->AsString())) t->uses[use->AsString()] = Parse(target, stack, use);
     }
     stack.pop_back();
@@ -117,7 +118,7 @@ public:
         scope_.build.refs.push_back({path, scope_.root, self_, std::string(typeName), std::move(assign)});
     }
     std::string ResolveAsset(const Data& path) override {
-        if (!AssetObserver()) return Content::ResolveRelative(scope_.file->address, path.AsString());
+        if (!AssetObserver()) return ResolveFrom(scope_.file->address, path);
         // Watched, a path that leads nowhere is shown as empty and the build goes on, so that
         // one look finds every such path.
         std::string address;
@@ -361,8 +362,7 @@ Object& Templates::InstantiateText(const std::string& yaml, const std::string& a
     std::vector<std::string> stack{address};
     std::vector<const Data*> uses;
     CollectUses(t->root, uses);
-    for (const Data* use : uses)
-        t->uses[use->AsString()] = Parse(ResolveUse(address, *use), stack, use);
+    for (const Data* use : uses) t->uses[use->AsString()] = Parse(ResolveFrom(address, *use), stack, use);
     return BuildAndPlace(*t, parent);
 }
 

@@ -40,7 +40,10 @@ bool Data::AsBool() const {
 std::int64_t Data::AsInt() const {
     if (auto* i = std::get_if<std::int64_t>(&value_)) return *i;
     if (auto* d = std::get_if<double>(&value_)) {
-        if (std::isfinite(*d) && std::floor(*d) == *d) return static_cast<std::int64_t>(*d);
+        // 2^63 itself is one past the largest; only what fits converts.
+        constexpr double kLimit = 9223372036854775808.0;
+        if (std::isfinite(*d) && std::floor(*d) == *d && *d >= -kLimit && *d < kLimit)
+            return static_cast<std::int64_t>(*d);
     }
     if (auto* s = std::get_if<std::string>(&value_)) {
         std::int64_t v = 0;

@@ -12,7 +12,9 @@
 // the members of analytics records. Values come from Data, so YAML and JSON read alike.
 
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <span>
@@ -229,13 +231,22 @@ struct FieldCodec<bool> : CopyByValue<bool> {
 
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> : CopyByValue<V> {
-    static void Read(const Data& d, V& v, ReadContext&) { v = static_cast<V>(d.AsInt()); }
+    static void Read(const Data& d, V& v, ReadContext&) {
+        const std::int64_t wide = d.AsInt();
+        if (!std::in_range<V>(wide)) d.Fail("the number " + std::to_string(wide) + " is out of range here");
+        v = static_cast<V>(wide);
+    }
     static Data Write(V v) { return Data(static_cast<std::int64_t>(v)); }
 };
 
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> : CopyByValue<V> {
-    static void Read(const Data& d, V& v, ReadContext&) { v = static_cast<V>(d.AsDouble()); }
+    static void Read(const Data& d, V& v, ReadContext&) {
+        const double wide = d.AsDouble();
+        if (std::isfinite(wide) && std::fabs(wide) > static_cast<double>(std::numeric_limits<V>::max()))
+            d.Fail("the number is out of range here");
+        v = static_cast<V>(wide);
+    }
     static Data Write(V v) { return Data(static_cast<double>(v)); }
 };
 

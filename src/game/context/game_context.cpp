@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "ads/almedia/almedia_dialogs.h"
+#include "ads/almedia/almedia_link_service.h"
+#include "ads/consent/consent_handler.h"
 #include "analytics/crash/crash_reporter.h"
 #include "analytics/tracking/tracking.h"
 #include "data/config/config_provider.h"
@@ -30,6 +33,7 @@
 #include "framework/events/async_message_bus.h"
 #include "framework/pools/pool_manager.h"
 #include "framework/services/service_locator.h"
+#include "game/ads/ad_setup.h"
 #include "game/config/remote_keys.h"
 #include "game/game_messages.h"
 #include "game/save/game_save.h"
@@ -235,12 +239,37 @@ void GameContext::InitAnalyticService() {
 }
 
 engine::Task<> GameContext::InitAdmobConsent() {
-    // The local consent needs no form by default: the step ends at once.
+    if (const auto& ads = Platform().ads; ads && ads->consent) {
+        consentHandler_ = std::make_unique<Modules::Ads::ConsentHandler>(ads->consent);
+        co_await consentHandler_->InitAdmobConsent();
+    }
     IsAdmobConsentUpdateCompleted = true;
-    co_return;
 }
 
-engine::Task<> GameContext::InitAdsService() { co_return; }
+engine::Task<> GameContext::InitAdsService() {
+    AdServices services = Platform().ads ? *Platform().ads : AdServices{};
+    if (!services.attribution) services.attribution = Platform().attribution;
+    if (!adSetup_)
+        adSetup_ = std::make_unique<AdSetup>(services, *config_, *gameData_, Platform().analytics, EventPublisher());
+    if (Platform().ads || Platform().editor) co_await adSetup_->InitAdsService(Platform().editor);
+    ::AlmediaLink::AlmediaLinkDialog::UseRootConfig([] {
+        GameContext* context = Current();
+        return context ? context->Config() : nullptr;
+    });
+    // The rewards link stands on the ad root: it keeps the banner and MREC away from its screens.
+    almediaLink_ = std::make_unique<::AlmediaLink::AlmediaLinkService>(
+        config_.get(), adSetup_->Ads(), dialogManager.TryGet(), services.rewardsLink, services.attribution);
+    almediaLink_->Initialize();
+}
+
+std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> GameContext::Ads() const {
+    return adSetup_ ? adSetup_->Ads() : nullptr;
+}
+
+Tavo::Ads::Adapters::IAdAdapterConfiguration& GameContext::AdsConfig() const {
+    if (!adSetup_) throw std::bad_cast();
+    return adSetup_->AdsConfig();
+}
 
 void GameContext::InitCurrencies() { currencies_ = Framework::CurrencyRepository::CreateDefault(); }
 

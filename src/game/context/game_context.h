@@ -67,6 +67,18 @@ class IPlayerSaveContext;
 }
 namespace Games {
 class GameData;
+class AdSetup;
+struct AdServices;
+}  // namespace Games
+namespace Tavo::Ads::Adapters {
+class IAdAdapter;
+class IAdAdapterConfiguration;
+}  // namespace Tavo::Ads::Adapters
+namespace Modules::Ads {
+class ConsentHandler;
+}
+namespace AlmediaLink {
+class AlmediaLinkService;
 }
 
 namespace Games {
@@ -81,6 +93,8 @@ struct GamePlatform {
     std::string versionText = "1.0";
     std::string language;  // two letters; empty: the system's
     bool editor = false;   // started as a development build
+    /// The ad networks, consent, in-scene ads and rewards link; none: the game runs without ads.
+    std::shared_ptr<AdServices> ads;
 };
 
 class GameContext final : public Qorv::SceneManagement::BaseContext {
@@ -130,6 +144,12 @@ public:
     Qorv::UI::DialogManager* DialogManager() const { return dialogManager.TryGet(); }
     /// The analytics event tracker; null before InitAnalyticService.
     Tavo::Analytics::Tracking::Trackers::IAnalyticTracker* Tracker() const { return tracker_.get(); }
+    /// The ad root, one chain per format (do-nothing adapters until the ad set-up has run).
+    std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> Ads() const;
+    Tavo::Ads::Adapters::IAdAdapterConfiguration& AdsConfig() const;
+    AdSetup* GetAdSetup() const { return adSetup_.get(); }
+    /// The game's side of the rewards link; null before the ad set-up.
+    ::AlmediaLink::AlmediaLinkService* AlmediaLink() const { return almediaLink_.get(); }
 
     LevelConfig RateConfig, HintLevelConfig, ShowAdLevelConfig, HardLevelConfig, GadsmeAdsLevelConfig;
     int PendingDeepLinkLevelOrder = -1;
@@ -177,6 +197,9 @@ private:
     std::shared_ptr<Qorv::SaveLoad::ISaveManager> saveManager_;
     bool configWaitFlag_ = false;
     std::shared_ptr<Tavo::Analytics::Tracking::Trackers::IAnalyticTracker> tracker_;
+    std::unique_ptr<Modules::Ads::ConsentHandler> consentHandler_;
+    std::unique_ptr<AdSetup> adSetup_;
+    std::unique_ptr<::AlmediaLink::AlmediaLinkService> almediaLink_;
 };
 
 }  // namespace Games

@@ -3,6 +3,7 @@
 #include "engine/async/free_standing.h"
 #include "engine/async/scheduler.h"
 #include "engine/host/driver_hooks.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 
 namespace services {
@@ -261,6 +262,11 @@ void LocalMediationSdk::DestroyBanner(const std::string& unit) {
 }
 
 // ---- MREC
+
+float LocalMediationSdk::ScreenDensity() const {
+    const engine::Camera* camera = engine::Camera::Main();
+    return camera && camera->WindowWidth() > 0 ? static_cast<float>(camera->WindowWidth()) / ScreenWidthDp : 3.0f;
+}
 
 void LocalMediationSdk::CreateMRec(const std::string& unit, float x, float y) {
     Unit& u = units_[unit];

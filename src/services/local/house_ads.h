@@ -93,7 +93,9 @@ public:
     void DestroyMRec(const std::string& unit) override;
     void UpdateMRecPosition(const std::string& unit, float x, float y) override;
     std::pair<float, float> MRecLayoutSize() const override { return {300, 250}; }
-    float ScreenDensity() const override { return 1; }
+    /// The house screens measure 360 density-independent units across the window.
+    float ScreenDensity() const override;
+    static constexpr float ScreenWidthDp = 360;
 
 private:
     struct Unit {

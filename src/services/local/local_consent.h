@@ -29,7 +29,7 @@ struct LocalConsentSettings {
 class LocalConsentPlatform final : public IConsentPlatform, public std::enable_shared_from_this<LocalConsentPlatform> {
 public:
     /// The stored answer: one digit per purpose, "1" consented.
-    static constexpr std::string_view PurposeConsentsKey = "IABTCF_PurposeConsents";
+    static constexpr std::string_view PurposeConsentsKey = kPurposeConsentsKey;
     static constexpr std::string_view AnsweredKey = "consent_answered";
     static constexpr int Purposes = 10;
 

@@ -29,6 +29,7 @@ struct Pen : Brush {
     static void Describe(Fields<Pen>& f) {
         f.Inherit<Brush>();
         f.Optional("name", &Pen::name);
+        f.Optional("pressed", &Pen::pressed);
         f.Method("Press", &Pen::Press);
         f.Method("Grow", &Pen::Grow);
     }
@@ -76,6 +77,10 @@ TEST(FieldsTest, ErrorsNameTheFieldAndTheChoices) {
     EXPECT_NE(message(R"({"size": 1, "mode": "Paint"})").find("not one of: Erase, Restore"), std::string::npos);
     EXPECT_NE(message(R"({"size": "big"})").find("expected a number"), std::string::npos);
     EXPECT_NE(message("{\n\"size\": }").find("brush.json:2"), std::string::npos);
+    // Numbers that do not fit their field are refused where they stand, not wrapped or cut.
+    EXPECT_NE(message(R"({"size": 1, "pressed": 1e40})").find("expected a whole number"), std::string::npos);
+    EXPECT_NE(message(R"({"size": 1, "pressed": 4294967296})").find("out of range"), std::string::npos);
+    EXPECT_NE(message(R"({"size": 1e300})").find("out of range"), std::string::npos);
 }
 
 TEST(FieldsTest, WritesWhatItReadsAndCallsBindableOperations) {
