@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ads/core/null_adapters.h"
+#include "ads/core/adapters.h"
 #include "data/currency/currency.h"
 #include "data/levels/level_repository.h"
 #include "data/player/game_data.h"
@@ -50,17 +50,8 @@ Kept& Keep(Games::GameContext& context) {
     return kept;
 }
 
-/// The ads the screens show. The boot builds no ad chains yet, so rewarded videos come from the
-/// instant development adapter: always ready, paying at once.
-std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> GameAds(Games::GameContext&) {
-    static std::shared_ptr<Tavo::Ads::Adapters::DebugAdAdapter> ads = [] {
-        auto a = std::make_shared<Tavo::Ads::Adapters::DebugAdAdapter>();
-        a->SetRewardVideo(Tavo::Ads::Adapters::EditorRewardVideoAdapter::Instance());
-        a->SetInterstitial(Tavo::Ads::Adapters::EditorInterstitialAdapter::Instance());
-        return a;
-    }();
-    return ads;
-}
+/// The game's own ad chains: rewarded videos are the house's, closed by their button.
+std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> GameAds(Games::GameContext& context) { return context.Ads(); }
 
 /// Rows of the shop are keyed apart by this step; the keys only order the table.
 constexpr int kLevelLockOrderErase = 5;
