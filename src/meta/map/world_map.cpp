@@ -215,6 +215,7 @@ void MapView::Show() {
     BaseView::Show();
     report_.Shown();
     if (auto* g = canvasGroup.TryGet()) {
+        engine::Tweens::Kill(*g);  // a fade-out of the last hide is over
         g->alpha = 0;
         g->interactable = false;
     }
