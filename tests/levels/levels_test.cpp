@@ -140,13 +140,14 @@ public:
     /// A hard level waits for its Play; any other level is already running.
     void StartClock() {
         Data look = Ask(R"({"do":"look"})");
-        for (const Data& c : look.Find("controls")->AsList()) {
-            const std::string name = c.Find("name")->AsString();
-            if (name.rfind("HardLevelView/", 0) == 0 && name.find("lay") != std::string::npos) {
-                ASSERT_TRUE(Click(name));
-                ASSERT_TRUE(Wait(0.5));
-            }
-        }
+        bool hard = false;
+        for (const Data& v : look.Find("views")->AsList()) hard = hard || v.AsString() == "HardLevelView";
+        if (!hard) return;
+        // The screen comes in before its Play button does.
+        for (int i = 0; i < 20 && !Showing("HardLevelView/playButton"); ++i) Wait(0.5);
+        Wait(1.5);  // and it takes presses once it has faded in
+        ASSERT_TRUE(Click("HardLevelView/playButton")) << "the hard level's Play never came up";
+        ASSERT_TRUE(Wait(0.5));
     }
     /// Takes whatever a rewarded video or full-screen ad puts up, once it can be closed.
     void CloseAd() {
