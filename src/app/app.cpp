@@ -86,11 +86,12 @@ void App::Boot() {
     exits_ = StartCrashReports();
     engine::Startup::RunAll();
     WireServices();
+    // A launch by a link: the game reads it as it starts.
+    if (!options_.link.empty()) engine_->DeepLink(options_.link);
     std::string firstScene = FirstScene(options_, kFirstScene);
     auto first = engine::SceneLoader::LoadSceneAsync(firstScene);
     if (first->Failed()) throw engine::ContentError("the first scene \"" + firstScene + "\": " + first->Error());
     WireDevTools(options_);
-    if (!options_.link.empty()) engine_->DeepLink(options_.link);
     engine::Log::Info("[app] started: content {}, data {}", options_.contentDir, options_.dataDir);
 }
 

@@ -108,7 +108,11 @@ void GameContext::PreInitialize() {
 }
 
 void GameContext::InitDeepLink() {
-    if (engine::Engine::HasCurrent()) engine::Engine::Current().onDeepLink.Add(this, &GameContext::OnDeepLinkActivated);
+    if (!engine::Engine::HasCurrent()) return;
+    engine::Engine& e = engine::Engine::Current();
+    e.onDeepLink.Add(this, &GameContext::OnDeepLinkActivated);
+    // Opened through a link: it names the level to play first.
+    if (!e.AbsoluteUrl().empty()) HandleDeepLink(e.AbsoluteUrl());
 }
 
 void GameContext::InitGameData() {
