@@ -53,11 +53,13 @@ private:
 
 class Drive {
 public:
-    /// Starts the driver on `dataDir` with `extra` options (a seed, a size...).
-    explicit Drive(const std::filesystem::path& dataDir, std::vector<std::string> extra = {}) {
+    /// Starts the driver on `dataDir` with `extra` options (a seed, a size...); `inChild` as for
+    /// Process.
+    explicit Drive(const std::filesystem::path& dataDir, std::vector<std::string> extra = {},
+                   std::function<void()> inChild = {}) {
         std::vector<std::string> argv{kDriveProgram, "--data-dir", dataDir.string()};
         argv.insert(argv.end(), extra.begin(), extra.end());
-        process_ = std::make_unique<Process>(std::move(argv));
+        process_ = std::make_unique<Process>(std::move(argv), std::vector<std::string>{}, std::move(inChild));
     }
 
     /// Sends one command and returns the reply; its events are kept. `seconds` bounds the wait
@@ -87,8 +89,8 @@ public:
 
     /// The texts of log entries that are faults: exception entries, and crash reports of
     /// exceptions. A wait the game cancels on purpose is written to the log as an exception entry
-    /// by design (a sequence's child cut short, the remote configuration's time-out); those are
-    /// no fault.
+    /// by design (a sequence's child cut short, the remote configuration's time-out), and the
+    /// report of how an earlier process died is this one working; those are no fault.
     const std::vector<std::string>& Faults() const { return faults_; }
     /// Every log line, "kind: text".
     const std::vector<std::string>& LogLines() const { return log_; }
@@ -110,7 +112,9 @@ private:
         std::string said = text && text->IsString() ? text->AsString() : "";
         if (kind == "log") log_.push_back(name + ": " + said);
         bool fault = (kind == "log" || kind == "crash") && name == "exception";
-        if (fault && said.find("The operation was canceled.") == std::string::npos) faults_.push_back(said);
+        if (fault && said.find("The operation was canceled.") == std::string::npos &&
+            said.rfind("PreviousExitException", 0) != 0)
+            faults_.push_back(said);
         // Log lines are many; the rest is what tests look for.
         if (kind != "log") events_.push_back(e);
     }

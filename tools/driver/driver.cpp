@@ -334,6 +334,10 @@ int RunDriver(int argc, const char* const* argv) {
         return parsed.exitCode;
     }
     const app::Options& o = parsed.options;
+    if (auto held = app::HoldDataFolder("trickdoor-drive", o.dataDir); !held.empty()) {
+        std::fprintf(stderr, "%s\n", held.c_str());
+        return 2;
+    }
     engine::Jobs::SetDeterministic(true);  // loads finish on the next frame, every run alike
     engine::Log::SetQuiet(true);           // stdout is the protocol's; lines go to the log file
     engine::HostOptions hostOptions;
