@@ -1,6 +1,6 @@
 // A seeded random player: taps, drags, second fingers, the controls on screen, pause and resume,
 // deep links, network and fill changes, low memory, shakes, right and wrong solutions, for half
-// an hour of game time on each of four seeds (less under the sanitizers). Nothing may crash or
+// an hour of game time on each of four seeds (a quarter of an hour under the sanitizers). Nothing may crash or
 // fault, and from wherever it stops the controls on screen must lead back to a level that can be
 // won. A failing run names its seed; TRICKDOOR_RANDOM_SEED=N TRICKDOOR_RANDOM_MINUTES=M replays
 // one (with --gtest_filter=*RandomPlayer*).
@@ -22,8 +22,9 @@ using testing_support::TestFolder;
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-// Two hours over the four seeds; under the sanitizers the game runs about ten times slower.
-constexpr double kMinutesPerSeed = testing_support::UnderSanitizers() ? 6 : 30;
+// Two hours over the four seeds; under the sanitizers, where the game runs about ten times
+// slower, one hour.
+constexpr double kMinutesPerSeed = testing_support::UnderSanitizers() ? 15 : 30;
 // Real seconds one seed may take before the run counts as hung.
 constexpr double kWallSeconds = 400;
 

@@ -29,7 +29,8 @@ void Start(Drive& game, int order) {
 
 std::map<std::string, std::int64_t> Stats(Drive& game) {
     std::map<std::string, std::int64_t> out;
-    for (const auto& [name, value] : game.Must(R"({"do":"stats"})").Find("stats")->AsMap())
+    Data reply = game.Must(R"({"do":"stats"})");
+    for (const auto& [name, value] : reply.Find("stats")->AsMap())
         if (value.IsNumber()) out[name] = value.AsInt();
     return out;
 }
