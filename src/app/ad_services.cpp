@@ -9,10 +9,8 @@
 #include "ads/display/link_screens.h"
 #include "engine/core/data.h"
 #include "engine/core/log.h"
-#include "engine/host/driver_hooks.h"
 #include "engine/storage/file_system.h"
 #include "game/ads/ad_setup.h"
-#include "services/attribution_service.h"
 #include "services/local/house_ads.h"
 #include "services/local/house_network.h"
 #include "services/local/json_lines_file.h"
@@ -53,7 +51,8 @@ struct Keep {
 
 }  // namespace
 
-std::shared_ptr<Games::AdServices> MakeLocalAdServices(const std::string& contentDir) {
+std::shared_ptr<Games::AdServices> MakeLocalAdServices(const std::string& contentDir,
+                                                       std::shared_ptr<services::IAttributionService> attribution) {
     engine::Data settings = ReadAdSettings(contentDir);
     auto ads = std::make_shared<Games::AdServices>();
     Games::AdSettings& keys = ads->settings;
@@ -90,14 +89,7 @@ std::shared_ptr<Games::AdServices> MakeLocalAdServices(const std::string& conten
     ads->consent = consentPlatform;
     ads->signals = std::make_shared<services::LocalBiddingSignals>(
         std::make_shared<services::JsonLinesFile>(engine::DataFolder::Path("bidding_signals.jsonl")));
-    ads->attribution = std::make_shared<services::LocalAttributionService>(
-        std::make_shared<services::JsonLinesFile>(engine::DataFolder::Path("attribution.jsonl")));
-    ads->attribution->onEvent.Add([](const std::string& name, const services::EventParams& params) {
-        if (!engine::DriverEvents::Recording()) return;
-        engine::Data p = engine::Data::MakeMap();
-        for (auto& [k, v] : params) p.Set(k, v);
-        engine::DriverEvents::Record("attribution", name, engine::Data(engine::Data::Map{{"params", p}}));
-    });
+    ads->attribution = std::move(attribution);
     ads->inScene = std::make_shared<services::LocalInSceneAdSdk>();
     ads->rewardsLink = almedia;
     ads->internet = std::make_shared<Ads::DriverReachability>();

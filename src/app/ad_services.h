@@ -10,9 +10,14 @@
 namespace Games {
 struct AdServices;
 }
+namespace services {
+class IAttributionService;
+}
 
 namespace app {
 
-std::shared_ptr<Games::AdServices> MakeLocalAdServices(const std::string& contentDir);
+/// `attribution` is the run's attribution service: the ads report their revenue and funnel to it.
+std::shared_ptr<Games::AdServices> MakeLocalAdServices(const std::string& contentDir,
+                                                       std::shared_ptr<services::IAttributionService> attribution);
 
 }  // namespace app

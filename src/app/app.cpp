@@ -86,11 +86,12 @@ void App::Boot() {
     exits_ = StartCrashReports();
     engine::Startup::RunAll();
     WireServices();
+    // A launch by a link: the game reads it as it starts.
+    if (!options_.link.empty()) engine_->DeepLink(options_.link);
     std::string firstScene = FirstScene(options_, kFirstScene);
     auto first = engine::SceneLoader::LoadSceneAsync(firstScene);
     if (first->Failed()) throw engine::ContentError("the first scene \"" + firstScene + "\": " + first->Error());
     WireDevTools(options_);
-    if (!options_.link.empty()) engine_->DeepLink(options_.link);
     engine::Log::Info("[app] started: content {}, data {}", options_.contentDir, options_.dataDir);
     if (options_.dataReadOnly)
         engine::Log::Warning(
@@ -115,7 +116,7 @@ void App::WireServices() {
     platform.audioManager = std::make_shared<AudioService::MixerAudioManager>(sounds.string(), !host_->IsHeadless());
     platform.language = options_.lang;
     platform.editor = options_.dev;
-    platform.ads = MakeLocalAdServices(options_.contentDir);
+    platform.ads = MakeLocalAdServices(options_.contentDir, reports.attribution);
     Games::GameContext::SetPlatform(std::move(platform));
 }
 

@@ -96,9 +96,15 @@ void ContentCheck::Run() {
         if (address.starts_with("rigs/") || address.starts_with("art/") || address.starts_with("level-tests/") ||
             entry.path().filename() == "gestures.yaml")
             continue;
-        // A list at the top is data (a table the code reads), not an object.
+        // A list at the top is data (a table the code reads), not an object; a map that names a
+        // `rig` is a level's own skeleton, checked as the shared rigs are.
         try {
-            if (!engine::ParseYaml(engine::Content::Read(address), address).IsMap()) continue;
+            engine::Data top = engine::ParseYaml(engine::Content::Read(address), address);
+            if (!top.IsMap()) continue;
+            if (top.Find("rig")) {
+                CheckRig(address.substr(0, address.size() - 5));
+                continue;
+            }
         } catch (const std::exception&) {
             // the loader reports it below
         }
@@ -202,12 +208,14 @@ void ContentCheck::CheckRigs() {
     for (auto& entry : fs::directory_iterator(root / "rigs"))
         if (entry.path().extension() == ".yaml") rigs.push_back("rigs/" + entry.path().stem().string());
     std::sort(rigs.begin(), rigs.end());
-    for (auto& address : rigs) {
-        const engine::SkeletonData* rig = Rig(address);
-        if (!rig) continue;
-        for (auto& picture : rig->Files())
-            if (!engine::Content::Exists(picture)) Report(address + ".yaml", "no picture \"" + picture + "\"");
-    }
+    for (auto& address : rigs) CheckRig(address);
+}
+
+void ContentCheck::CheckRig(const std::string& address) {
+    const engine::SkeletonData* rig = Rig(address);
+    if (!rig) return;
+    for (auto& picture : rig->Files())
+        if (!engine::Content::Exists(picture)) Report(address + ".yaml", "no picture \"" + picture + "\"");
 }
 
 const engine::SkeletonData* ContentCheck::Rig(const std::string& address) {

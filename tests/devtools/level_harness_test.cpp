@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/register_components.h"
 #include "data/register_components.h"
 #include "devtools/harness/level_auto_play.h"
 #include "devtools_fixture.h"
@@ -13,6 +14,7 @@
 #include "game/scene/level_player.h"
 #include "game/scene/recorded_gestures.h"
 #include "level/register_components.h"
+#include "services/register_components.h"
 
 using devtools_testing::DevtoolsTest;
 using Qorv::Services::ServiceLocator;
@@ -34,6 +36,8 @@ protected:
     LevelHarnessTest() {
         data_layer::RegisterComponents();
         level_layer::RegisterComponents();
+        services_layer::RegisterComponents();  // the boards of the game's levels carry in-scene ads
+        ads_layer::RegisterComponents();
         game_layer::RegisterComponents();
         engine::Broadcaster::AddListener("lvwin", std::function<void()>([this] { ++wins; }));
     }
@@ -76,14 +80,13 @@ TEST_F(LevelHarnessTest, PlaysALevelToItsWinWithNoGameContext) {
 }
 
 TEST_F(LevelHarnessTest, TheGamesOwnLevelGetsItsEraserAndAFaultyLevelIsOnlyLogged) {
-    // The game's sheets have no eraser 3: the shop's own error line, and the eraser level's
-    // mechanic is prepared without a row.
+    // The game's sheets have eraser 3: the eraser level's mechanic is prepared with its row.
     Games::LevelAutoPlay::SetRequestedLevel("L_004");
     auto& harness = Harness("");
     ASSERT_TRUE(harness.levelRoot);
     EXPECT_NE(harness.mechanicInitializer, nullptr);
     EXPECT_EQ(Logged(engine::LogLevel::Error, "cannot be read"), 0);
-    EXPECT_EQ(Logged(engine::LogLevel::Error, "Shop item does not exist 3"), 1);
+    EXPECT_EQ(Logged(engine::LogLevel::Error, "Shop item does not exist 3"), 0);
     World().DestroyImmediate(&harness.GetObject());
     World().DestroyImmediate(&harness.levelRoot->GetObject());
 

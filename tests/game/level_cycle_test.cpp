@@ -3,7 +3,12 @@
 // unknown orders, missing templates and a failed boot.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "data/player/game_data.h"
+#include "engine/content/content.h"
 #include "engine/core/broadcaster.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
@@ -50,7 +55,7 @@ TEST_F(LevelCycleTest, BootsIntoTheSavedLevelWinsSavesAndGoesOn) {
     EXPECT_EQ(data.LastCompletedLevelOrder, 1);
     EXPECT_EQ(data.CurrentLevelOrder, 2);
     EXPECT_EQ(data.LevelTop, 2);
-    auto* win = FindView<Games::WinView>(World());
+    auto* win = FindView<WinViews::WinView>(World());
     ASSERT_TRUE(win && win->IsShowing());
 
     win->nextButton->Click();
@@ -110,9 +115,11 @@ TEST_F(LevelCycleTest, AnOrderNeitherAskedNorSavedInTheCataloguePlaysTheNearestL
     EXPECT_TRUE(RunUntil([&] { return LevelOrder() == 1; }));
 }
 
+// A level listed in the sheets whose folder is missing.
 class MissingTemplateTest : public LevelCycleTest {
 protected:
     MissingTemplateTest() : LevelCycleTest("Id,PrefabAddress 1,L_021 2,L_004") {}
+    ContentWithoutLevel content_{"L_021"};
 };
 
 TEST_F(MissingTemplateTest, ATemplateThatCannotLoadMovesOnToTheNextLevel) {
@@ -134,7 +141,7 @@ TEST_F(RatingTest, AWinOfARatingLevelAsksForStarsFirstAndTheWinScreenFollows) {
     engine::Broadcaster::Broadcast(Games::Messages::kLevelWin);
     auto* rate = FindView<Qorv::UI::RateDialog>(World());
     ASSERT_TRUE(rate && rate->GetObject().ActiveInHierarchy());
-    auto* win = FindView<Games::WinView>(World());
+    auto* win = FindView<WinViews::WinView>(World());
     EXPECT_FALSE(win->IsShowing());
     rate->OnRated.Invoke(4);
     rate->Hide();
