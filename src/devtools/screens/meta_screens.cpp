@@ -11,10 +11,12 @@
 #include "data/player/game_data.h"
 #include "data/sheet/rsd_asset.h"
 #include "engine/content/template.h"
+#include "engine/core/broadcaster.h"
 #include "engine/scene/object.h"
 #include "framework/localization/localization.h"
 #include "framework/services/service_locator.h"
 #include "game/context/game_context.h"
+#include "game/game_messages.h"
 #include "game/scene/game_scene.h"
 #include "meta/common/meta_common.h"
 #include "meta/gift/reward_view.h"
@@ -150,8 +152,16 @@ std::shared_ptr<Qorv::UI::BaseViewPresenter> ShopTutorial(Games::GamePresenter& 
     return Gift(scene, reward, c);
 }
 
-void StartShopTutorial(engine::Object& root) {
+void StartShopTutorial(engine::Object& root, std::shared_ptr<Qorv::UI::BaseViewPresenter>) {
     if (auto* tutorial = root.GetComponent<Games::ShopTutorial>()) tutorial->StartTutorial();
+}
+
+/// The map comes back at every level start, so that its arrow can be seen walking on.
+void ShowMapAtEachLevel(engine::Object&, std::shared_ptr<Qorv::UI::BaseViewPresenter> presenter) {
+    std::weak_ptr<Qorv::UI::BaseViewPresenter> map = presenter;
+    engine::Broadcaster::AddListener<int>(Games::Messages::kPlayLevel, [map](int) {
+        if (auto p = map.lock(); p && !p->IsShowing()) p->Show();
+    });
 }
 
 using Maker = std::shared_ptr<Qorv::UI::BaseViewPresenter> (*)(Games::GamePresenter&, engine::Object&,
@@ -160,7 +170,7 @@ struct Screen {
     const char* address;
     Maker make;
     /// Runs once the presenter shows.
-    void (*shown)(engine::Object& root) = nullptr;
+    void (*shown)(engine::Object& root, std::shared_ptr<Qorv::UI::BaseViewPresenter> presenter) = nullptr;
 };
 
 const std::map<std::string, Screen>& Screens() {
@@ -169,7 +179,7 @@ const std::map<std::string, Screen>& Screens() {
         {"gift", {"meta/reward_view", &Gift}},
         {"spin", {"meta/lucky_spin_view", &Spin}},
         {"select", {"meta/select_level_view", &Select}},
-        {"map", {"meta/map_view", &Map}},
+        {"map", {"meta/map_view", &Map, &ShowMapAtEachLevel}},
         {"bonus", {"meta/bonus_view", &Bonus}},
         {"challenge", {"meta/challenge_view", &Challenge}},
         {"lose", {"meta/lose_view", &Lose}},
@@ -198,7 +208,7 @@ void OpenMetaScreen(const std::string& name, Games::GamePresenter& scene, Games:
     auto presenter = it->second.make(scene, root, context);
     scene.AddViewPresenter(presenter);
     presenter->Show();
-    if (it->second.shown) it->second.shown(root);
+    if (it->second.shown) it->second.shown(root, presenter);
 }
 
 }  // namespace devtools
