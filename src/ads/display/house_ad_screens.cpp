@@ -172,8 +172,20 @@ engine::Task<> HouseAdScreens::CountDown(std::weak_ptr<HouseAdScreens> weak, std
 void HouseAdScreens::CloseFullScreen() {
     auto showing = std::move(showing_);
     showing_.reset();
-    if (auto* o = fullScreen_.TryGet()) o->SetActive(false);
+    // The card goes at the end of the frame: the tap on its close button must still land on the
+    // ad for everything that hears the same finger, not on the level below it.
+    if (fullScreen_) {
+        engine::FreeStanding free;
+        HideAtEndOfFrame(weak_from_this(), shows_).Forget();
+    }
     if (showing && showing->closed) showing->closed();
+}
+
+engine::Task<> HouseAdScreens::HideAtEndOfFrame(std::weak_ptr<HouseAdScreens> weak, std::uint64_t show) {
+    co_await engine::EndOfFrame();
+    auto self = weak.lock();
+    if (!self || self->shows_ != show || self->showing_) co_return;  // another ad came up meanwhile
+    if (auto* o = self->fullScreen_.TryGet()) o->SetActive(false);
 }
 
 // ---- banner and MREC
