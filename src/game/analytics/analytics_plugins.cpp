@@ -164,8 +164,8 @@ engine::Task<> LogUnlockEraser::Uninstall() {
 
 using Tavo::Ads::Adapters::AdFormat;
 
-std::string LogAdLtvPlugin::ConvertAdFormat(int format) {
-    switch (static_cast<AdFormat>(format)) {
+std::string LogAdLtvPlugin::ConvertAdFormat(AdFormat format) {
+    switch (format) {
         case AdFormat::Banner:
             return "banner";
         case AdFormat::Interstitial:
@@ -184,8 +184,9 @@ std::string LogAdLtvPlugin::ConvertAdFormat(int format) {
 }
 
 namespace {
-// The context's ad root; the ad set-up is not wired into the boot yet, so there is none.
-std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> AdRoot(Games::GameContext*) { return nullptr; }
+std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> AdRoot(Games::GameContext* context) {
+    return context ? context->Ads() : nullptr;
+}
 }  // namespace
 
 engine::Task<> LogAdLtvPlugin::Install() {
@@ -222,7 +223,7 @@ void LogAdLtvPlugin::ImpressionSuccessHandler(const Tavo::Ads::Adapters::Impress
     Tavo::Analytics::Tracking::Trackers::Feature_AD_REVENUE_SDK record;
     record.level = CurrentLevel();
     record.play_mode = CurrentMode();
-    record.ad_format = ConvertAdFormat(static_cast<int>(impression.GetAdFormat()));
+    record.ad_format = ConvertAdFormat(impression.GetAdFormat());
     record.value = Tavo::Ads::Adapters::PlainDecimal(impression.Revenue());
     record.location = impression.InGamePlacement().location;
     record.ad_network = impression.AdNetwork();

@@ -5,6 +5,7 @@
 // decimal text. Install adds exactly the listeners that Uninstall removes; Begin and End do
 // nothing. A fault inside a bus handler ends that handler's task: the event is lost, the game goes on.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@ class LevelCompleted;
 namespace Tavo::Ads::Adapters {
 class IAdAdapter;
 class ImpressionData;
+enum class AdFormat : std::int32_t;
 }  // namespace Tavo::Ads::Adapters
 namespace Tavo::Games {
 class IDisposable;
@@ -101,7 +103,7 @@ public:
     void Unsubscribe(Tavo::Ads::Adapters::IAdAdapter& ads);
     void ImpressionSuccessHandler(const Tavo::Ads::Adapters::ImpressionData& impression);
     /// The format as the event names it; "" for one it does not know.
-    static std::string ConvertAdFormat(int format);
+    static std::string ConvertAdFormat(Tavo::Ads::Adapters::AdFormat format);
 };
 
 /// "hint" whenever a hint is granted.

@@ -3,6 +3,7 @@
 #include "game/scene/recorded_gestures.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -123,6 +124,8 @@ engine::Task<> GameScene::Run() {
         *context.LevelRepository(), [](const std::string& line, const std::string& error) {
             engine::Log::Error(line);
             engine::Log::Error(error);
+            Tracking::CrashReporter::Log(line);
+            Tracking::CrashReporter::LogException(std::runtime_error(error));
         });
     if (engine::Engine::HasCurrent()) engine::Engine::Current().onLowMemory.Add(this, &GameScene::LowMemoryHandler);
     if (auto* ads = ScreenKit::Ads(context))

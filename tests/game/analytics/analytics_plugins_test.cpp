@@ -150,8 +150,12 @@ TEST_F(AnalyticsPluginsTest, ShopClicksUnlocksAndAdImpressionsAreReported) {
     Publish(Tracking::ShopItemClicked("3"));
     Publish(ShopViews::ShopItemUnlocked("3"));
 
-    auto root = std::make_shared<Tavo::Ads::Adapters::DebugAdAdapter>();
-    root->SetRewardVideo(Tavo::Ads::Adapters::EditorRewardVideoAdapter::Instance());  // a video that plays at once
+    // A root of its own adapters (the shared do-nothing ones may be the game's too).
+    using namespace Tavo::Ads::Adapters;
+    auto root = std::make_shared<DebugAdAdapter>();
+    root->SetBanner(std::make_shared<NullBannerAdapter>());
+    root->SetInterstitial(std::make_shared<NullInterstitialAdapter>());
+    root->SetRewardVideo(std::make_shared<EditorRewardVideoAdapter>());  // a video that plays at once
     auto* ltv = Plugin<LogAdLtvPlugin>();
     ASSERT_TRUE(ltv);
     ltv->Subscribe(*root);
@@ -171,6 +175,20 @@ TEST_F(AnalyticsPluginsTest, ShopClicksUnlocksAndAdImpressionsAreReported) {
             R"(analytics ad_revenue_sdk {"eventName":"ad_revenue_sdk","level":"1","play_mode":"normal","ad_format":"rewarded","value":"0.1","location":"Gameplay","ad_network":"EditorNetwork"})",
             R"(analytics ad_revenue_sdk {"eventName":"ad_revenue_sdk","level":"1","play_mode":"normal","value":"0.0000125","location":"Bottom"})",
         }));
+}
+
+TEST(AdFormatTextTest, EachFormatHasTheEventsName) {
+    const std::pair<AdFormat, const char*> table[] = {
+        {AdFormat::Banner, "banner"},
+        {AdFormat::Interstitial, "interstitial"},
+        {AdFormat::RewardedVideo, "rewarded"},
+        {AdFormat::AppOpen, "appopen"},
+        {AdFormat::Mrec, "mrec"},
+        {AdFormat::CollapsibleBanner, "collapsible"},
+        {AdFormat::Native, ""},
+        {AdFormat::Unidentified, ""},
+    };
+    for (auto& [format, text] : table) EXPECT_EQ(LogAdLtvPlugin::ConvertAdFormat(format), text);
 }
 
 TEST_F(AnalyticsPluginsTest, UninstalledPluginsHearNothing) {
