@@ -28,7 +28,7 @@ protected:
     std::unique_ptr<Process> Open(const std::string& screen, const std::string& view) {
         auto p = std::make_unique<Process>(
             std::vector<std::string>{kDrive, "--data-dir", (dir_ / "data").string(), "--dev", "--screen", screen});
-        // The screen opens as soon as the first level is up, before the in-level screen shows.
+        // The screen opens once the first level is up, over the in-level screen.
         Expect(*p, R"({"do":"until","kind":"view","name":")" + view + R"(","seconds":40})");
         Expect(*p, R"({"do":"wait","seconds":1})");
         return p;
@@ -177,11 +177,13 @@ TEST_F(MetaScreensTest, TheMapArrowWalksToTheNextLevelAfterAWin) {
     EXPECT_TRUE(Heard(yes, "view_hidden", "MapView") || Heard(closed, "view_hidden", "MapView"));
     Expect(*p, R"({"do":"solve"})");
     Expect(*p, R"({"do":"until","kind":"view","name":"WinView","seconds":20})");
+    Expect(*p, R"({"do":"wait","seconds":2.5})");  // the reveal, before the buttons take presses
     Data next = Click(*p, "WinView/nextButton");
-    // The next level's start brings the map back, and the arrow walks from the level won.
+    // The next level's start (through the door corridor) brings the map back, and the arrow
+    // walks from the level won.
     Data walked = Heard(next, "view", "MapView")
                       ? next
-                      : Expect(*p, R"({"do":"until","kind":"view","name":"MapView","seconds":10})");
+                      : Expect(*p, R"({"do":"until","kind":"view","name":"MapView","seconds":20})");
     bool walking = Heard(walked, "log", "info", "walks from level 1");
     for (int i = 0; i < 8 && !Heard(walked, "log", "info", "[map] level 2 is offered"); ++i) {
         walked = Expect(*p, R"({"do":"wait","seconds":0.5})");
