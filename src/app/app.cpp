@@ -86,12 +86,18 @@ void App::Boot() {
     exits_ = StartCrashReports();
     engine::Startup::RunAll();
     WireServices();
+    // A launch by a link: the game reads it as it starts.
+    if (!options_.link.empty()) engine_->DeepLink(options_.link);
     std::string firstScene = FirstScene(options_, kFirstScene);
     auto first = engine::SceneLoader::LoadSceneAsync(firstScene);
     if (first->Failed()) throw engine::ContentError("the first scene \"" + firstScene + "\": " + first->Error());
     WireDevTools(options_);
-    if (!options_.link.empty()) engine_->DeepLink(options_.link);
     engine::Log::Info("[app] started: content {}, data {}", options_.contentDir, options_.dataDir);
+    if (options_.dataReadOnly)
+        engine::Log::Warning(
+            "[app] the data folder {} cannot be written: the game plays on, but keeps no progress, "
+            "settings or reports",
+            options_.dataDir);
 }
 
 void App::WireServices() {
@@ -135,6 +141,10 @@ int RunGame(int argc, const char* const* argv) {
         return parsed.exitCode;
     }
     const Options& o = parsed.options;
+    if (auto held = HoldDataFolder("trickdoor", o.dataDir); !held.empty()) {
+        std::fprintf(stderr, "%s\n", held.c_str());
+        return 2;
+    }
     engine::HostOptions host;
     host.width = o.width;
     host.height = o.height;

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
@@ -13,12 +15,12 @@ namespace app {
 namespace fs = std::filesystem;
 namespace {
 
-/// A folder that exists (made if need be) and can be written; or the reason it cannot be used.
+/// A folder that exists (made if need be) and can be entered; or the reason it cannot be used.
 std::string UsableDataDir(const std::string& dir) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (!fs::is_directory(dir, ec)) return "--data-dir " + dir + ": not a folder that can be made";
-    if (access(dir.c_str(), W_OK | X_OK) != 0) return "--data-dir " + dir + ": the folder cannot be written";
+    if (access(dir.c_str(), R_OK | X_OK) != 0) return "--data-dir " + dir + ": the folder cannot be read";
     return {};
 }
 
@@ -129,7 +131,21 @@ ParseResult ParseOptions(int argc, const char* const* argv, bool driver) {
         return fail("--config " + o.config + ": no such file");
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     if (auto why = UsableDataDir(o.dataDir); !why.empty()) return fail(why);
+    o.dataReadOnly = access(o.dataDir.c_str(), W_OK) != 0;
     return r;
+}
+
+std::string HoldDataFolder(const std::string& program, const std::string& dataDir) {
+    // The folder itself is locked, not a file in it, so that a read-only folder is guarded too
+    // and nothing is left behind. The lock goes with the process, however it ends.
+    int fd = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return program + ": --data-dir " + dataDir + ": the folder cannot be opened";
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return program + ": the data folder " + dataDir +
+               " is in use by another running game; close that one or give another --data-dir";
+    }
+    return {};  // fd stays open, and the lock held, until the process ends
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of trickdoor and trickdoor-drive (one table; the driver adds --seed). A bad
-// option or a folder that cannot be used is one clear line and exit status 2.
+// option or a folder that cannot be used is one clear line and exit status 2. A data folder that
+// exists but cannot be written is used as it stands: the game plays and keeps nothing.
 
 #include <cstdint>
 #include <string>
@@ -9,10 +10,11 @@
 namespace app {
 
 struct Options {
-    std::string dataDir;     // player files, settings, logs and reports
-    std::string contentDir;  // empty: the repository's content/ beside the program
-    std::string config;      // remote configuration: a file or an http(s) URL
-    std::string lang;        // two letters, or empty for the system's
+    std::string dataDir;        // player files, settings, logs and reports
+    bool dataReadOnly = false;  // the data folder can be read but not written
+    std::string contentDir;     // empty: the repository's content/ beside the program
+    std::string config;         // remote configuration: a file or an http(s) URL
+    std::string lang;           // two letters, or empty for the system's
     int width = 0, height = 0;
     bool dev = false;
     std::string level;   // play this level in the level harness
@@ -36,6 +38,11 @@ struct ParseResult {
 /// Reads the command line. `program` is "trickdoor" or "trickdoor-drive"; the driver takes --seed
 /// and defaults to a 540x960 surface. Checks folders (creating the data folder) and values.
 ParseResult ParseOptions(int argc, const char* const* argv, bool driver);
+
+/// Holds the data folder for this process until it ends, so that a second game on the same
+/// player files is refused instead of overwriting them. Empty on success; otherwise the one
+/// line to print (another process holds it). Call it once, from main.
+std::string HoldDataFolder(const std::string& program, const std::string& dataDir);
 
 /// The folder player files go in by default: $XDG_DATA_HOME/trickdoor, or ~/.local/share/trickdoor.
 std::string DefaultDataDir();

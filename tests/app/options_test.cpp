@@ -1,4 +1,5 @@
-// The command line: every bad option or folder is one clear line and exit status 2.
+// The command line: every bad option or folder is one clear line and exit status 2; a folder that
+// can only be read is played read-only.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -93,14 +94,15 @@ TEST_F(OptionsTest, BadOptionsAreOneLineAndStatusTwo) {
     }
 }
 
-TEST_F(OptionsTest, AFolderThatCannotBeWrittenIsRefused) {
+TEST_F(OptionsTest, AFolderThatCannotBeWrittenIsPlayedReadOnly) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
     fs::path locked = dir_ / "locked";
     fs::create_directories(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     auto r = Parse({"--data-dir", locked.string()});
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.message.find("cannot be written"), std::string::npos);
+    EXPECT_EQ(r.exitCode, -1) << r.message;
+    EXPECT_TRUE(r.options.dataReadOnly);
+    EXPECT_FALSE(Parse({}).options.dataReadOnly);
     fs::permissions(locked, fs::perms::owner_all);
 }
 

@@ -147,4 +147,13 @@ TEST_F(DriverTest, BadOptionsAndNoDisplayAreOneLineAndStatusTwo) {
     EXPECT_NE(err.find("trickdoor-drive"), std::string::npos) << err;
 }
 
+TEST_F(DriverTest, ALaunchByALinkOpensItsLevelFirst) {
+    auto p = Start({"trickdoor://open?5"});
+    ASSERT_TRUE(Ok(Ask(*p, R"({"do":"until","kind":"view","name":"GameplayView","seconds":60})")));
+    Ask(*p, R"({"do":"wait","seconds":2})");
+    Data look = Ask(*p, R"({"do":"look"})");
+    ASSERT_TRUE(look.Find("level")->IsMap());
+    EXPECT_EQ(look.Find("level")->Find("order")->AsInt(), 5);
+}
+
 }  // namespace

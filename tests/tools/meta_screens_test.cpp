@@ -182,10 +182,11 @@ TEST_F(MetaScreensTest, TheMapArrowWalksToTheNextLevelAfterAWin) {
     Expect(*p, R"({"do":"until","kind":"view","name":"WinView","seconds":20})");
     Expect(*p, R"({"do":"wait","seconds":4})");  // the win has its moment before Next takes a press
     Data next = Click(*p, "WinView/nextButton");
-    // The next level's start brings the map back, and the arrow walks from the level won.
+    // The next level's start (through the door corridor) brings the map back, and the arrow
+    // walks from the level won.
     Data walked = Heard(next, "view", "MapView")
                       ? next
-                      : Expect(*p, R"({"do":"until","kind":"view","name":"MapView","seconds":10})");
+                      : Expect(*p, R"({"do":"until","kind":"view","name":"MapView","seconds":20})");
     bool walking = Heard(walked, "log", "info", "walks from level 1");
     for (int i = 0; i < 8 && !Heard(walked, "log", "info", "[map] level 2 is offered"); ++i) {
         walked = Expect(*p, R"({"do":"wait","seconds":0.5})");

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,8 +20,9 @@ namespace testing_support {
 class Process {
 public:
     /// Starts `argv[0]` with the rest as arguments; `unset` names environment variables the child
-    /// must not see.
-    explicit Process(std::vector<std::string> argv, std::vector<std::string> unset = {}) {
+    /// must not see; `inChild` runs in the child just before the program starts (limits, signals).
+    explicit Process(std::vector<std::string> argv, std::vector<std::string> unset = {},
+                     std::function<void()> inChild = {}) {
         int in[2], out[2], err[2];
         if (pipe(in) || pipe(out) || pipe(err)) throw std::runtime_error("pipe");
         pid_ = fork();
@@ -31,6 +33,7 @@ public:
             dup2(err[1], 2);
             for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
             for (auto& name : unset) unsetenv(name.c_str());
+            if (inChild) inChild();
             std::vector<char*> args;
             for (auto& a : argv) args.push_back(a.data());
             args.push_back(nullptr);

@@ -76,7 +76,8 @@ Vec2 Along(const std::vector<Vec2>& points, double t) {
 }
 }  // namespace
 
-Driver::Driver(app::App& app, engine::HeadlessHost& host) : app_(app), host_(host) {}
+Driver::Driver(app::App& app, engine::Host& host)
+    : app_(app), host_(host), headless_(host.IsHeadless() ? static_cast<engine::HeadlessHost*>(&host) : nullptr) {}
 
 Driver::~Driver() {
     engine::DriverEvents::SetRecorder(nullptr);
@@ -84,7 +85,7 @@ Driver::~Driver() {
     if (logListener_) engine::Log::RemoveListener(logListener_);
 }
 
-double Driver::Now() const { return Rounded(host_.Seconds()); }
+double Driver::Now() const { return Rounded(headless_ ? headless_->Seconds() : engine::Time::UnscaledTime()); }
 
 void Driver::StartRecording() {
     engine::DriverEvents::SetRecorder([this](engine::DriverEvent e) {
@@ -306,7 +307,8 @@ void Driver::Look(const Data&, Data& out) {
 
 void Driver::Screenshot(const Data& in, Data& out) {
     std::string path = Text(in, "path");
-    if (auto error = host_.Screenshot(path); !error.empty()) throw std::runtime_error(error);
+    if (!headless_) throw std::runtime_error("screenshots are taken by trickdoor-drive");
+    if (auto error = headless_->Screenshot(path); !error.empty()) throw std::runtime_error(error);
     out.Set("path", path);
 }
 
@@ -334,6 +336,10 @@ int RunDriver(int argc, const char* const* argv) {
         return parsed.exitCode;
     }
     const app::Options& o = parsed.options;
+    if (auto held = app::HoldDataFolder("trickdoor-drive", o.dataDir); !held.empty()) {
+        std::fprintf(stderr, "%s\n", held.c_str());
+        return 2;
+    }
     engine::Jobs::SetDeterministic(true);  // loads finish on the next frame, every run alike
     engine::Log::SetQuiet(true);           // stdout is the protocol's; lines go to the log file
     engine::HostOptions hostOptions;

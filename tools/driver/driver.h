@@ -13,15 +13,17 @@
 #include "engine/host/driver_hooks.h"
 
 namespace engine {
+class Host;
 class HeadlessHost;
-}
+}  // namespace engine
 
 namespace driver {
 
 class Driver {
 public:
-    /// Drives `app`, which runs on `host` and has booted.
-    Driver(app::App& app, engine::HeadlessHost& host);
+    /// Drives `app`, which runs on `host` and has booted. On the headless host time is simulated
+    /// and screenshots can be taken; on a window (the benchmark's) time is the game's own.
+    Driver(app::App& app, engine::Host& host);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -65,7 +67,8 @@ private:
     double Now() const;
 
     app::App& app_;
-    engine::HeadlessHost& host_;
+    engine::Host& host_;
+    engine::HeadlessHost* headless_;  // null on a window
     engine::Data events_ = engine::Data::MakeList();
     std::size_t checked_ = 0;  // events `until` has looked at
     int logListener_ = 0;

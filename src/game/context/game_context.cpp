@@ -37,6 +37,7 @@
 #include "game/config/remote_keys.h"
 #include "game/game_messages.h"
 #include "game/save/game_save.h"
+#include "game/screens/common/screen_kit.h"
 #include "services/analytics_service.h"
 #include "services/social_service.h"
 
@@ -107,7 +108,11 @@ void GameContext::PreInitialize() {
 }
 
 void GameContext::InitDeepLink() {
-    if (engine::Engine::HasCurrent()) engine::Engine::Current().onDeepLink.Add(this, &GameContext::OnDeepLinkActivated);
+    if (!engine::Engine::HasCurrent()) return;
+    engine::Engine& e = engine::Engine::Current();
+    e.onDeepLink.Add(this, &GameContext::OnDeepLinkActivated);
+    // Opened through a link: it names the level to play first.
+    if (!e.AbsoluteUrl().empty()) HandleDeepLink(e.AbsoluteUrl());
 }
 
 void GameContext::InitGameData() {
@@ -216,6 +221,7 @@ void GameContext::OnFetchError(int error) {
 }
 
 engine::Task<> GameContext::InitServices() {
+    InitInternetMonitor();
     InitAnalyticService();
     co_await InitAdmobConsent();
     LogInitializeEvent("init_admob_consent");
@@ -229,6 +235,41 @@ engine::Task<> GameContext::InitServices() {
     LogInitializeEvent("init_level");
     InitSave();
     SetIsInitialized(true);
+}
+
+void GameContext::InitInternetMonitor() {
+    // The platform's reachability: the one the ads' back-off hears too.
+    internetMonitor_ = Platform().ads ? Platform().ads->internet : nullptr;
+    if (!internetMonitor_) return;
+    internetMonitor_->OnNetworkStateChanged().Add(this, &GameContext::NetworkStateChanged);
+    internetMonitor_->StartMonitor();
+}
+
+void GameContext::NetworkStateChanged(Tavo::Network::Monitors::InternetState state) {
+    using Tavo::Network::Monitors::InternetState;
+    if (!config_ || !config_->GetValue(ConfigKeys::kRequireInternet)->Boolean()) return;
+    auto& routines = engine::RoutineRunner::Main();
+    if (state == InternetState::Available) {
+        if (showRequireInternetPopupHandler) {
+            routines.Kill(showRequireInternetPopupHandler);
+            showRequireInternetPopupHandler = {};
+        }
+        if (auto* dialog = requireInternetDialog.TryGet()) dialog->Hide();
+        requireInternetDialog = {};
+    } else if (state == InternetState::Unavailable && !showRequireInternetPopupHandler) {
+        showRequireInternetPopupHandler = routines.Start(ShowRequireInternetPopup(), {}, this, true);
+    }
+}
+
+engine::Routine GameContext::ShowRequireInternetPopup() {
+    co_yield engine::wait::Seconds(config_->GetValue(ConfigKeys::kInternetFailedDelay)->Float());
+    Qorv::UI::NotificationOkDialog* dialog = nullptr;
+    if (auto* dialogs = DialogManager();
+        dialogs && dialogs->TryShowModalDialogOnce(Framework::DialogId::RequireInternet, dialog) && dialog) {
+        dialog->SetTitleText(ScreenKit::Text("NoInternetTitle"));
+        dialog->SetContentText(ScreenKit::Text("NoInternetText"));
+        requireInternetDialog = dialog;
+    }
 }
 
 void GameContext::InitAnalyticService() {

@@ -14,8 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/async/routine.h"
 #include "engine/async/task.h"
 #include "framework/dialogs/dialogs.h"
+#include "framework/network/internet_monitor.h"
 #include "framework/scene/context.h"
 #include "game/config/level_config.h"
 
@@ -161,6 +163,10 @@ protected:
     engine::Task<> Initialize() override;
     void OnPause(bool pause) override;
 
+    /// Reachability changes: with "require_internet", a connection lost for "internet_failed_delay"
+    /// seconds brings the require-internet notice, once per loss; its return takes the notice away.
+    void NetworkStateChanged(Tavo::Network::Monitors::InternetState state);
+
 private:
     void InitDeepLink();
     void InitGameData();
@@ -169,6 +175,8 @@ private:
     void InitPoolService();
     void InitLocalizeService();
     void InitVibrationService();
+    void InitInternetMonitor();
+    engine::Routine ShowRequireInternetPopup();
     void InitAnalyticService();
     engine::Task<> InitAdmobConsent();
     /// The ad set-up: one chain per format over the mediation SDK. Until it is built the ad root
@@ -200,6 +208,9 @@ private:
     std::unique_ptr<Modules::Ads::ConsentHandler> consentHandler_;
     std::unique_ptr<AdSetup> adSetup_;
     std::unique_ptr<::AlmediaLink::AlmediaLinkService> almediaLink_;
+    std::shared_ptr<Tavo::Network::Monitors::IInternetMonitor> internetMonitor_;
+    engine::RoutineHandle showRequireInternetPopupHandler;
+    engine::Ref<Qorv::UI::NotificationOkDialog> requireInternetDialog;
 };
 
 }  // namespace Games
