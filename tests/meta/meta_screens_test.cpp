@@ -30,6 +30,7 @@
 #include "meta/register_components.h"
 #include "meta/select/select_level.h"
 #include "meta/shop/shop_view.h"
+#include "meta/spin/lucky_spin.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -319,6 +320,27 @@ TEST_F(MetaTest, A235LevelListKeepsOnlyTheCellsInViewAlive) {
     EXPECT_EQ(list->GetCellAt(230)->Name(), "Cell 231");
     std::size_t cells = root.GetComponentsInChildren<Games::IconLevel>(true).size();
     EXPECT_LT(cells, 40u);  // recycled, never one per level
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MetaTest, TheSpinsItemPickEndsWhenTooFewDistinctNamesAreLeft) {
+    auto& root = Place("meta/lucky_spin_view");
+    auto spin = std::make_shared<Games::LuckySpinViewPresenter>(*scene, root, saves, data, ads, nullptr);
+    spin->lockItems = {"hat", "hat", "hat"};
+    spin->GetRandomLockItems();
+    EXPECT_EQ(spin->randomItems, (std::vector<std::string>{"hat"}));
+    spin->lockItems = {"hat"};
+    spin->GetRandomLockItems();
+    EXPECT_EQ(spin->randomItems, (std::vector<std::string>{"coin_1", "hat", "coin_2"}));
+    spin->lockItems = {"a", "b", "c", "d"};
+    spin->GetRandomLockItems();
+    EXPECT_EQ(spin->randomItems.size(), 3u);
+    spin->lockItems.clear();
+    spin->GetRandomLockItems();
+    EXPECT_TRUE(spin->randomItems.empty());
 }
 
 }  // namespace
