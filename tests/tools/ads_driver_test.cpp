@@ -113,7 +113,7 @@ TEST_F(AdsDriverTest, ALaterLaunchAndAResumeShowTheAppOpenAdAndEachImpressionIsR
         Boot(*first);
         Ask(*first, R"({"do":"wait","seconds":2})");
         EXPECT_EQ(appOpensShown(), 0);  // no app-open ad on the first launch
-        first->CloseInput();  // a quit, so that the reports are written out
+        first->CloseInput();            // a quit, so that the reports are written out
         EXPECT_EQ(first->Wait(), 0);
     }
     const int shownFirst = houseShown();  // the level's banner
