@@ -141,6 +141,10 @@ TEST_F(HouseAdScreensTest, InterstitialClosesByItsButtonAndTheDriverSeesEverySte
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(screens->FullScreenShowing());
     EXPECT_FALSE(Control("Ad/closeButton"));
+    // The card still covers the level for the rest of the frame, so the closing tap is the ad's.
+    EXPECT_TRUE(World().FindRoot("HouseAd")->ActiveSelf());
+    Step();
+    EXPECT_FALSE(World().FindRoot("HouseAd")->ActiveSelf());
     EXPECT_EQ(ads, (std::vector<std::string>{"load Interstitial", "loaded Interstitial", "shown Interstitial",
                                              "closed Interstitial"}));
 }

@@ -137,24 +137,39 @@ public:
         ASSERT_EQ(LevelUp(), level.address);
         StartClock();
     }
-    /// A hard level waits for its Play; any other level is already running. The hard-level
-    /// screen types its message out before Play takes a press, so Play is pressed until it goes.
+    /// A hard level holds still under its clock screen until Play: the first hard level a player
+    /// meets types its rule out and waits for a press, every later one presses Play itself once
+    /// its introduction is over. Returns when the level runs; any other level is already running.
     void StartClock() {
-        bool pressed = false;
         for (int tries = 0; tries < 40; ++tries) {
             Data look = Ask(R"({"do":"look"})");
             bool hard = false;
             for (const Data& v : look.Find("views")->AsList()) hard = hard || v.AsString() == "HardLevelView";
-            std::string play;
+            if (!hard || ClockScreenLetGo()) return;
             for (const Data& c : look.Find("controls")->AsList()) {
                 const std::string name = c.Find("name")->AsString();
-                if (name.rfind("HardLevelView/", 0) == 0 && name.find("lay") != std::string::npos) play = name;
+                if (name.rfind("HardLevelView/", 0) == 0 && name.find("lay") != std::string::npos) Click(name);
             }
-            if (!hard || (play.empty() && pressed)) return;
-            if (!play.empty()) pressed = Click(play) || pressed;
             ASSERT_TRUE(Wait(0.5));
         }
         FAIL() << "the hard-level screen never let the level start";
+    }
+    /// Whether the level has been let go since the clock screen last opened: the screen pauses
+    /// the level when it opens and Play resumes it.
+    bool ClockScreenLetGo() const {
+        std::size_t opened = events_.size();
+        for (std::size_t i = events_.size(); i-- > 0;)
+            if (events_[i].Find("kind")->AsString() == "view" &&
+                events_[i].Find("name")->AsString() == "HardLevelView") {
+                opened = i;
+                break;
+            }
+        bool paused = true;
+        for (std::size_t i = opened; i < events_.size(); ++i)
+            if (events_[i].Find("kind")->AsString() == "broadcast" &&
+                events_[i].Find("name")->AsString() == "pauselevel")
+                paused = events_[i].Find("args")->AsList().at(0).AsBool();
+        return opened < events_.size() && !paused;
     }
     /// Takes whatever a rewarded video or full-screen ad puts up, once it can be closed.
     void CloseAd() {
@@ -256,12 +271,16 @@ TEST(AllLevels, PlayInOrderIntoComingSoon) {
             ASSERT_TRUE(game.Wait(2));
         }
         EXPECT_EQ(game.Exceptions(start), "");
-        if (&level == &levels.back()) break;
         ASSERT_TRUE(game.Until("view", "WinView", 5) || game.Showing("WinView/nextButton"));
         ASSERT_TRUE(game.Wait(1.5));
         ASSERT_TRUE(game.Click("WinView/nextButton"));
         ASSERT_TRUE(game.Wait(1));
         game.CloseAd();
+        // Next after the last level leads, through the door corridor, to the coming-soon screen.
+        if (&level == &levels.back()) {
+            for (int i = 0; i < 20 && !game.DialogShown("ComingSoon"); ++i) game.Wait(0.5);
+            break;
+        }
         // The door transition between levels.
         for (int i = 0; i < 20 && game.LevelUp() != levels[&level - &levels[0] + 1].address; ++i) game.Wait(0.5);
         ASSERT_TRUE(game.Wait(1.5));

@@ -163,6 +163,37 @@ TEST_F(AdsDriverTest, ALaterLaunchAndAResumeShowTheAppOpenAdAndEachImpressionIsR
     EXPECT_EQ(impressions, expected);
 }
 
+TEST_F(AdsDriverTest, NoInterstitialBeforeLevelTenOneAfterItAndNoneDuringTheCooldown) {
+    fs::path config = dir_ / "config.json";
+    std::ofstream(config) << R"({"hard_level": "", "rating_popup": false, "is_show_aoa": false})";
+    auto p = Start({"--config", config.string()});
+    Boot(*p);
+    auto interstitials = [&] {
+        int n = 0;
+        for (const auto& [time, name] : Ads("Interstitial")) n += name == "shown";
+        return n;
+    };
+    auto winAndNext = [&] {
+        Ask(*p, R"({"do":"wait","seconds":1})");
+        Ask(*p, R"({"do":"solve"})");
+        Ask(*p, R"({"do":"until","kind":"view","name":"WinView","seconds":20})");
+        Ask(*p, R"({"do":"wait","seconds":2})");
+        Ask(*p, R"({"do":"click","object":"WinView/nextButton"})");
+        Ask(*p, R"({"do":"wait","seconds":1})");
+    };
+    Ask(*p, R"({"do":"link","url":"trickdoor://open?9"})");
+    Ask(*p, R"({"do":"wait","seconds":3})");
+    winAndNext();  // level 9
+    EXPECT_EQ(interstitials(), 0);
+    winAndNext();  // level 10, listed
+    EXPECT_EQ(interstitials(), 1);
+    Ask(*p, R"({"do":"click","object":"Ad/closeButton"})");
+    Ask(*p, R"({"do":"wait","seconds":3})");
+    winAndNext();  // level 11, inside the cooldown
+    EXPECT_EQ(interstitials(), 1);
+    EXPECT_TRUE(Logged("--- (NEXT) Interstitial Ad Cooldown: True"));
+}
+
 TEST_F(AdsDriverTest, ARemoteSwitchTakesItsFormatsChainOut) {
     fs::path config = dir_ / "config.json";
     std::ofstream(config) << R"({"show_inter": false, "show_mrec": false, "max_aoa": true})";

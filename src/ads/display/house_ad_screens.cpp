@@ -1,5 +1,7 @@
 #include "ads/display/house_ad_screens.h"
 
+#include <algorithm>
+
 #include "engine/async/free_standing.h"
 #include "engine/async/scheduler.h"
 #include "engine/content/template.h"
@@ -48,6 +50,17 @@ void SetArt(const engine::Ref<engine::Object>& root, std::string_view path, cons
 void Report(std::vector<engine::DriverControl>& out, const std::string& name, engine::Object* o) {
     if (!o || !o->ActiveInHierarchy()) return;
     if (auto* rect = o->GetComponent<engine::RectTransform>()) out.push_back({name, rect->ScreenRect().Center()});
+}
+
+/// The width of the screen-wide canvas of `root`, in its units.
+float CanvasWidth(const engine::Ref<engine::Object>& root) {
+    auto* o = root.TryGet();
+    auto* canvas = o ? o->GetComponent<engine::Canvas>() : nullptr;
+    engine::Rect area = engine::Canvas::ScreenArea();
+    if (!canvas || area.width <= 0 || area.height <= 0) return 1080;
+    engine::Vec2 ref = canvas->referenceResolution;
+    float scale = std::min(area.width / ref.x, area.height / ref.y);  // the canvas expands to the screen
+    return scale > 0 ? area.width / scale : ref.x;
 }
 
 /// Calls `f` once per click of the button at `path`.
@@ -172,8 +185,20 @@ engine::Task<> HouseAdScreens::CountDown(std::weak_ptr<HouseAdScreens> weak, std
 void HouseAdScreens::CloseFullScreen() {
     auto showing = std::move(showing_);
     showing_.reset();
-    if (auto* o = fullScreen_.TryGet()) o->SetActive(false);
+    // The card goes at the end of the frame: the tap on its close button must still land on the
+    // ad for everything that hears the same finger, not on the level below it.
+    if (fullScreen_) {
+        engine::FreeStanding free;
+        HideAtEndOfFrame(weak_from_this(), shows_).Forget();
+    }
     if (showing && showing->closed) showing->closed();
+}
+
+engine::Task<> HouseAdScreens::HideAtEndOfFrame(std::weak_ptr<HouseAdScreens> weak, std::uint64_t show) {
+    co_await engine::EndOfFrame();
+    auto self = weak.lock();
+    if (!self || self->shows_ != show || self->showing_) co_return;  // another ad came up meanwhile
+    if (auto* o = self->fullScreen_.TryGet()) o->SetActive(false);
 }
 
 // ---- banner and MREC
@@ -202,10 +227,13 @@ void HouseAdScreens::SetMrecVisible(bool visible, float x, float y) {
         SetText(mrec_, "Box/Title", promo.title);
         SetArt(mrec_, "Box/Window/Art", promo.art);
     }
-    // x, y: the rectangle's top left in density-independent units; the canvas is 1080 wide.
-    constexpr float unit = 1080.0f / ScreenWidthDp;
+    // x, y: the rectangle's top left in density-independent units, ScreenWidthDp of them across
+    // the window. The canvas is 1080 units wide on a 9:16 screen and wider on a squarer one.
+    float unit = CanvasWidth(mrec_) / ScreenWidthDp;
     if (auto* rect = Part<engine::RectTransform>(mrec_, "Box")) {
         rect->SetAnchoredPosition({x * unit, -y * unit});
+        // The card is drawn for three canvas units a density-independent one.
+        rect->GetObject().SetLocalScale({unit / 3, unit / 3, 1});
     }
     root.SetActive(visible);
 }

@@ -44,7 +44,10 @@ public:
     void SetMrecVisible(bool visible, float x, float y) override;
     void ShowConsentForm(std::function<void(bool accepted)> answered) override;
 
-    bool FullScreenShowing() const { return static_cast<bool>(fullScreen_) && fullScreen_->ActiveSelf(); }
+    /// A full-screen ad is up and not yet closed (a closed one stays drawn to the end of its frame).
+    bool FullScreenShowing() const {
+        return static_cast<bool>(showing_) && static_cast<bool>(fullScreen_) && fullScreen_->ActiveSelf();
+    }
     bool BannerShowing() const { return static_cast<bool>(banner_) && banner_->ActiveSelf(); }
     bool MrecShowing() const { return static_cast<bool>(mrec_) && mrec_->ActiveSelf(); }
     bool ConsentShowing() const { return static_cast<bool>(consent_) && consent_->ActiveSelf(); }
@@ -58,6 +61,7 @@ private:
     engine::Object& Build(engine::Ref<engine::Object>& slot, const char* address, const char* name);
     const HousePromo& NextPromo();
     void CloseFullScreen();
+    static engine::Task<> HideAtEndOfFrame(std::weak_ptr<HouseAdScreens> self, std::uint64_t show);
     static engine::Task<> CountDown(std::weak_ptr<HouseAdScreens> self, std::uint64_t show, int seconds);
     void SetCount(int secondsLeft);
     void Answer(bool accepted);

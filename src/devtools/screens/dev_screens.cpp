@@ -9,6 +9,8 @@
 #include "game/context/game_context.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/level_player.h"
+#include "game/screens/gameplay/gameplay_view.h"
+#include "game/screens/transition/level_transition.h"
 
 namespace devtools {
 
@@ -22,13 +24,15 @@ void DevScreenOpener::Describe(engine::Fields<DevScreenOpener>& f) { f.Required(
 
 void DevScreenOpener::Update() {
     if (done_) return;
-    bool levelUp = false;
-    for (const auto& root : GetObject().GetWorld().Roots())
-        if (root->GetComponentInChildren<Games::LevelPlayer>()) {
-            levelUp = true;
-            break;
-        }
-    if (!levelUp) return;
+    // Up means spawned and in view: the door corridor that walks into the first level has gone
+    // and the in-level screen stands.
+    bool levelUp = false, playing = false, walking = false;
+    for (const auto& root : GetObject().GetWorld().Roots()) {
+        levelUp = levelUp || root->GetComponentInChildren<Games::LevelPlayer>();
+        playing = playing || root->GetComponentInChildren<Games::GameplayView>();
+        walking = walking || root->GetComponentInChildren<LevelDoorMap::LevelTransitionView>();
+    }
+    if (!levelUp || !playing || walking) return;
     done_ = true;
     try {
         if (screen == DevScreenTemplate("demo-shop"))

@@ -1,7 +1,8 @@
 #pragma once
 // Development screens opened by name (the game's --screen with --dev) once the first level is up:
 // the screens that start-up does not create. DevScreenOpener waits, a frame at a time, for a
-// level's LevelPlayer to be active in the world, places the screen's template, and goes.
+// level's LevelPlayer and the in-level screen to be up and the door corridor gone, places
+// the screen's template, and goes.
 
 #include <string>
 #include <utility>

@@ -5,16 +5,18 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ads/core/null_adapters.h"
+#include "ads/core/adapters.h"
 #include "data/currency/currency.h"
 #include "data/levels/level_repository.h"
 #include "data/player/game_data.h"
 #include "data/sheet/rsd_asset.h"
 #include "engine/content/template.h"
+#include "engine/core/broadcaster.h"
 #include "engine/scene/object.h"
 #include "framework/localization/localization.h"
 #include "framework/services/service_locator.h"
 #include "game/context/game_context.h"
+#include "game/game_messages.h"
 #include "game/scene/game_scene.h"
 #include "meta/common/meta_common.h"
 #include "meta/gift/reward_view.h"
@@ -48,17 +50,8 @@ Kept& Keep(Games::GameContext& context) {
     return kept;
 }
 
-/// The ads the screens show. The boot builds no ad chains yet, so rewarded videos come from the
-/// instant development adapter: always ready, paying at once.
-std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> GameAds(Games::GameContext&) {
-    static std::shared_ptr<Tavo::Ads::Adapters::DebugAdAdapter> ads = [] {
-        auto a = std::make_shared<Tavo::Ads::Adapters::DebugAdAdapter>();
-        a->SetRewardVideo(Tavo::Ads::Adapters::EditorRewardVideoAdapter::Instance());
-        a->SetInterstitial(Tavo::Ads::Adapters::EditorInterstitialAdapter::Instance());
-        return a;
-    }();
-    return ads;
-}
+/// The game's own ad chains: rewarded videos are the house's, closed by their button.
+std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> GameAds(Games::GameContext& context) { return context.Ads(); }
 
 /// Rows of the shop are keyed apart by this step; the keys only order the table.
 constexpr int kLevelLockOrderErase = 5;
@@ -150,8 +143,16 @@ std::shared_ptr<Qorv::UI::BaseViewPresenter> ShopTutorial(Games::GamePresenter& 
     return Gift(scene, reward, c);
 }
 
-void StartShopTutorial(engine::Object& root) {
+void StartShopTutorial(engine::Object& root, std::shared_ptr<Qorv::UI::BaseViewPresenter>) {
     if (auto* tutorial = root.GetComponent<Games::ShopTutorial>()) tutorial->StartTutorial();
+}
+
+/// The map comes back at every level start, so that its arrow can be seen walking on.
+void ShowMapAtEachLevel(engine::Object&, std::shared_ptr<Qorv::UI::BaseViewPresenter> presenter) {
+    std::weak_ptr<Qorv::UI::BaseViewPresenter> map = presenter;
+    engine::Broadcaster::AddListener<int>(Games::Messages::kPlayLevel, [map](int) {
+        if (auto p = map.lock(); p && !p->IsShowing()) p->Show();
+    });
 }
 
 using Maker = std::shared_ptr<Qorv::UI::BaseViewPresenter> (*)(Games::GamePresenter&, engine::Object&,
@@ -160,7 +161,7 @@ struct Screen {
     const char* address;
     Maker make;
     /// Runs once the presenter shows.
-    void (*shown)(engine::Object& root) = nullptr;
+    void (*shown)(engine::Object& root, std::shared_ptr<Qorv::UI::BaseViewPresenter> presenter) = nullptr;
 };
 
 const std::map<std::string, Screen>& Screens() {
@@ -169,7 +170,7 @@ const std::map<std::string, Screen>& Screens() {
         {"gift", {"meta/reward_view", &Gift}},
         {"spin", {"meta/lucky_spin_view", &Spin}},
         {"select", {"meta/select_level_view", &Select}},
-        {"map", {"meta/map_view", &Map}},
+        {"map", {"meta/map_view", &Map, &ShowMapAtEachLevel}},
         {"bonus", {"meta/bonus_view", &Bonus}},
         {"challenge", {"meta/challenge_view", &Challenge}},
         {"lose", {"meta/lose_view", &Lose}},
@@ -198,7 +199,7 @@ void OpenMetaScreen(const std::string& name, Games::GamePresenter& scene, Games:
     auto presenter = it->second.make(scene, root, context);
     scene.AddViewPresenter(presenter);
     presenter->Show();
-    if (it->second.shown) it->second.shown(root);
+    if (it->second.shown) it->second.shown(root, presenter);
 }
 
 }  // namespace devtools

@@ -10,6 +10,9 @@
 #include "framework/dialogs/dialogs.h"
 #include "framework/localization/localization.h"
 #include "framework/services/service_locator.h"
+#include "framework/ui/scene_presenter.h"
+#include "game/screens/home/home_view.h"
+#include "game/screens/settings/setting_view.h"
 
 namespace Games::Meta {
 
@@ -25,10 +28,22 @@ void ShowAdNetworkError(Qorv::UI::DialogManager* dialogs) {
         notice->SetText(Localized(MetaTexts::kAdNetworkError));
 }
 
-// The game scene makes no home or settings screen yet: these have nothing to show.
-void ShowHomeScreen(Qorv::UI::BaseScenePresenter&) {}
-void HideHomeScreen(Qorv::UI::BaseScenePresenter&) {}
-void ShowSettingScreen(Qorv::UI::BaseScenePresenter&) {}
+namespace {
+template <class P>
+P* Screen(Qorv::UI::BaseScenePresenter& scene) {
+    return scene.HasViewPresenter<P>() ? scene.GetViewPresenter<P>() : nullptr;
+}
+}  // namespace
+
+void ShowHomeScreen(Qorv::UI::BaseScenePresenter& scene) {
+    if (auto* home = Screen<Game::HomeViewPresenter>(scene)) home->Show();
+}
+void HideHomeScreen(Qorv::UI::BaseScenePresenter& scene) {
+    if (auto* home = Screen<Game::HomeViewPresenter>(scene)) home->Hide();
+}
+void ShowSettingScreen(Qorv::UI::BaseScenePresenter& scene) {
+    if (auto* setting = Screen<SettingViewPresenter>(scene)) setting->Show();
+}
 
 namespace {
 

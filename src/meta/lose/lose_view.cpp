@@ -54,6 +54,7 @@ void LoseView::Show() {
     BaseView::Show();
     report_.Shown();
     if (auto* g = canvasGroup.TryGet()) {
+        engine::Tweens::Kill(*g);  // a fade-out of the last hide is over
         g->alpha = 1;
         g->interactable = true;
     }

@@ -215,6 +215,7 @@ void MapView::Show() {
     BaseView::Show();
     report_.Shown();
     if (auto* g = canvasGroup.TryGet()) {
+        engine::Tweens::Kill(*g);  // a fade-out of the last hide is over
         g->alpha = 0;
         g->interactable = false;
     }
@@ -437,6 +438,7 @@ public:
             co_return;
         }
         int worlds = p.mapRepository.MapNumber();
+        engine::Log::Info("[map] the arrow goes to level " + std::to_string(level->Order()));
         if (p.levelRepository.IsFirst(level)) {
             v.SetArrowToLevel(world->Order, level->Order(), worlds);
         } else if (!p.CheckMoveArrow(world->Order, level->Order())) {
@@ -444,6 +446,8 @@ public:
         } else {
             const auto* previous = p.levelRepository.GetPreviousLevel(level->Id());
             const auto* previousWorld = previous ? p.mapRepository.GetMapByLevelId(previous->Id()) : nullptr;
+            if (previous && previousWorld)
+                engine::Log::Info("[map] the arrow walks from level " + std::to_string(previous->Order()));
             if (previous && previousWorld)
                 co_await v.MoveArrow(previousWorld->Order, previous->Order(), world->Order, level->Order(), worlds,
                                      kArrowWalkSeconds);
@@ -483,10 +487,14 @@ void MapViewPresenter::ClickLevelHandler(LevelView& level) {
 }
 
 void MapViewPresenter::ShowPlayDialog(int levelOrder) {
+    engine::Log::Info("[map] level " + std::to_string(levelOrder) + " is offered");
     if (!dialogManager) return;
     Qorv::UI::YesNoDialog* dialog = nullptr;
     if (!dialogManager->TryShowModalDialogOnce(Framework::DialogId::GenericYesNo, dialog) || !dialog) return;
     dialog->SetContentText("LEVEL " + std::to_string(levelOrder));
+    if (auto* yes = dialog->yesButton.TryGet())
+        Games::Meta::CellControls::Set(yes->GetObject(), "YesNoDialog/yesButton");
+    if (auto* no = dialog->noButton.TryGet()) Games::Meta::CellControls::Set(no->GetObject(), "YesNoDialog/noButton");
     std::weak_ptr<bool> alive = alive_;
     dialog->SetYesCallback([alive, this] {
         if (auto a = alive.lock(); a && *a) Hide();

@@ -42,6 +42,9 @@ double ParseSessionTime(const std::string& text) {
     return static_cast<double>(std::mktime(&t));
 }
 
+/// The clock the first session's time was written with.
+double Now() { return static_cast<double>(std::time(nullptr)); }
+
 }  // namespace
 
 // ---- the icon table
@@ -142,12 +145,12 @@ void ChallengeLevelCell::SetData(const std::string& iconName, int index, const s
                                  const std::string& firstSessionTime) {
     Bind(iconName, index, container, "ChallengeLevelCell");
     unlockTime = ParseSessionTime(firstSessionTime) + index * kDay;
-    remainTime = unlockTime - engine::WallClockNow();
+    remainTime = unlockTime - Now();
     ChangeState(SetCellState());
 }
 
 LevelCellState ChallengeLevelCell::SetCellState() const {
-    return unlockTime <= engine::WallClockNow() ? LevelCellState::Unlock : LevelCellState::Lock;
+    return unlockTime <= Now() ? LevelCellState::Unlock : LevelCellState::Lock;
 }
 
 void ChallengeLevelCell::ChangeState(LevelCellState state) {

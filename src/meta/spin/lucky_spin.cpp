@@ -101,7 +101,10 @@ void LuckyWheel::Update() {
     isStarted = false;
     currentLerpRotationTime = kTurnSeconds;
     startAngle = std::fmod(finalAngle, 360.0f);
-    if (auto* sector = finalSector.TryGet()) sector->rewardCallback.Invoke();
+    if (auto* sector = finalSector.TryGet()) {
+        engine::Log::Info("[spin] the wheel stops on " + sector->sectorName);
+        sector->rewardCallback.Invoke();
+    }
 }
 
 int LuckyWheel::GetLastCharacter(const std::string& text) {
