@@ -26,6 +26,8 @@ namespace {
 // No ads, so that nothing covers the level the test plays: the first command, before any frame.
 constexpr const char* kNoAds = R"({"do":"ads","fill":false})";
 constexpr const char* kUntilLevel = R"({"do":"until","kind":"analytics","name":"level_start","seconds":60})";
+// The win screen's buttons answer once it has come in.
+constexpr const char* kWinScreenIn = R"({"do":"wait","seconds":4})";
 
 /// Where a game stands once it is up: the level's order, or 0 at the end of the levels (no level,
 /// the win screen saying more are coming).
@@ -40,6 +42,7 @@ int LevelOnScreen(Drive& game) {
 void WinAndGoOn(Drive& game) {
     game.Must(R"({"do":"solve"})");
     game.Must(R"({"do":"until","kind":"view","name":"WinView","seconds":30})");
+    game.Must(kWinScreenIn);
     game.Must(R"({"do":"click","object":"WinView/nextButton"})");
 }
 
@@ -63,14 +66,14 @@ TEST(PlayerFilesTest, AGameKilledWhileItWinsComesBackAtTheOldOrTheNewLevel) {
         Drive game(data, {"--seed", std::to_string(round)});
         for (const char* line :
              {kNoAds, kUntilLevel, R"({"do":"solve"})", R"({"do":"until","kind":"view","name":"WinView","seconds":30})",
-              R"({"do":"click","object":"WinView/nextButton"})", kUntilLevel})
+              kWinScreenIn, R"({"do":"click","object":"WinView/nextButton"})", kUntilLevel})
             game.GetProcess().WriteLine(line);
         // The level is up: from here on the game wins, saves and starts the next one.
         game.GetProcess().ReadLine();
         game.GetProcess().ReadLine();
         auto start = std::chrono::steady_clock::now();
         if (round == 0) {
-            for (int i = 0; i < 4; ++i) game.GetProcess().ReadLine();
+            for (int i = 0; i < 5; ++i) game.GetProcess().ReadLine();
             span = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         } else {
             std::this_thread::sleep_for(

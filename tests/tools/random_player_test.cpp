@@ -71,8 +71,10 @@ public:
                 game_.Must(R"({"do":"wait","seconds":0.5})");
                 continue;
             }
-            bool onlyGameplay = look.Find("dialogs")->Size() == 0 && look.Find("views")->Size() == 1 &&
-                                look.Find("views")->AsList()[0].AsString() == "GameplayView";
+            // A hard level's countdown is part of playing it.
+            bool onlyGameplay = look.Find("dialogs")->Size() == 0;
+            for (const Data& v : look.Find("views")->AsList())
+                onlyGameplay = onlyGameplay && (v.AsString() == "GameplayView" || v.AsString() == "HardLevelView");
             if (look.Find("level")->IsNull() || !onlyGameplay) {
                 game_.Must(R"({"do":"wait","seconds":1})");  // loading, or an ad counting down
                 continue;
@@ -138,7 +140,8 @@ private:
         std::vector<std::string> best, others;
         for (const Data& c : controls.AsList()) {
             std::string name = c.Find("name")->AsString();
-            if (name.rfind("GameplayView/", 0) == 0) continue;  // hints and skips do not close anything
+            // Hints, skips and the banner sit beside the level and close nothing.
+            if (name.rfind("GameplayView/", 0) == 0 || name.rfind("AdBanner/", 0) == 0) continue;
             std::string member = name.substr(name.find('/') + 1);
             (std::regex_search(member, closing) ? best : others).push_back(name);
         }

@@ -83,7 +83,9 @@ std::string LevelUp(driver::Driver& d) {
     engine::Data look = Ask(d, R"({"do":"look"})");
     const engine::Data* level = look.Find("level");
     const auto& views = look.Find("views")->AsList();
-    bool alone = look.Find("dialogs")->Size() == 0 && views.size() == 1 && views[0].AsString() == "GameplayView";
+    bool alone = look.Find("dialogs")->Size() == 0 && !views.empty();  // a hard level's countdown is play
+    for (const engine::Data& v : views)
+        alone = alone && (v.AsString() == "GameplayView" || v.AsString() == "HardLevelView");
     return level && !level->IsNull() && alone ? level->Find("address")->AsString() : std::string();
 }
 
@@ -135,7 +137,7 @@ std::string RunLevels(const bench::Args&) {
             if (!Ask(d, R"({"do":"solve"})").Find("ok")->AsBool()) break;
             if (!WaitFor(d, 20, [&] { return Showing(d, "WinView"); })) break;
             played.insert(address);
-            Ask(d, R"({"do":"wait","seconds":1})");
+            Ask(d, R"({"do":"wait","seconds":4})");  // the win screen's buttons answer once it is in
             Ask(d, R"({"do":"click","object":"WinView/nextButton"})");
             host.current = "after " + address;
         }
