@@ -16,7 +16,7 @@ class IAttributionService;
 
 namespace app {
 
-/// `attribution` is the game's one attribution service (its file and the driver's events are its own).
+/// `attribution` is the run's attribution service: the ads report their revenue and funnel to it.
 std::shared_ptr<Games::AdServices> MakeLocalAdServices(const std::string& contentDir,
                                                        std::shared_ptr<services::IAttributionService> attribution);
 

@@ -96,9 +96,15 @@ void ContentCheck::Run() {
         if (address.starts_with("rigs/") || address.starts_with("art/") || address.starts_with("level-tests/") ||
             entry.path().filename() == "gestures.yaml")
             continue;
-        // A list at the top is data (a table the code reads), not an object.
+        // A list at the top is data (a table the code reads), not an object; a map that names a
+        // `rig` is a level's own skeleton, checked as the shared rigs are.
         try {
-            if (!engine::ParseYaml(engine::Content::Read(address), address).IsMap()) continue;
+            engine::Data top = engine::ParseYaml(engine::Content::Read(address), address);
+            if (!top.IsMap()) continue;
+            if (top.Find("rig")) {
+                CheckRig(address.substr(0, address.size() - 5));
+                continue;
+            }
         } catch (const std::exception&) {
             // the loader reports it below
         }
@@ -202,12 +208,14 @@ void ContentCheck::CheckRigs() {
     for (auto& entry : fs::directory_iterator(root / "rigs"))
         if (entry.path().extension() == ".yaml") rigs.push_back("rigs/" + entry.path().stem().string());
     std::sort(rigs.begin(), rigs.end());
-    for (auto& address : rigs) {
-        const engine::SkeletonData* rig = Rig(address);
-        if (!rig) continue;
-        for (auto& picture : rig->Files())
-            if (!engine::Content::Exists(picture)) Report(address + ".yaml", "no picture \"" + picture + "\"");
-    }
+    for (auto& address : rigs) CheckRig(address);
+}
+
+void ContentCheck::CheckRig(const std::string& address) {
+    const engine::SkeletonData* rig = Rig(address);
+    if (!rig) return;
+    for (auto& picture : rig->Files())
+        if (!engine::Content::Exists(picture)) Report(address + ".yaml", "no picture \"" + picture + "\"");
 }
 
 const engine::SkeletonData* ContentCheck::Rig(const std::string& address) {
@@ -311,6 +319,33 @@ void ContentCheck::CheckObject(const std::string& file, engine::Object& o) {
                                 Report(file, what + ": " + rigAddress + " has no skin \"" + skin +
                                                  "\" (skins: " + rig->SkinNames() + ")");
                 }
+            }
+        }
+        // Event lists that play an animation, dress a skin or set a text.
+        for (auto& [field, value] : fields.AsMap()) {
+            if (!value.IsList()) continue;
+            for (auto& call : value.AsList()) {
+                const engine::Data* target = call.IsMap() ? call.Find("target") : nullptr;
+                const engine::Data* name = call.IsMap() ? call.Find("call") : nullptr;
+                const engine::Data* arg = call.IsMap() ? call.Find("arg") : nullptr;
+                if (!target || !target->IsString() || !name || !name->IsString() || !arg || !arg->IsString()) continue;
+                const std::string what = where + "." + field + " (" + name->AsString() + ")";
+                const std::string method = name->AsString().substr(name->AsString().find('.') + 1);
+                if (method == "SetText") CheckGlyphs(file, what, arg->AsString(), {0, 1, 2});
+                if (method != "Play" && method != "SetSkin") continue;
+                auto it = walk_->byName.find(target->AsString());
+                auto* o = it == walk_->byName.end() ? nullptr : dynamic_cast<engine::Object*>(it->second);
+                auto* figure = o ? o->GetComponent<engine::SkeletonAnimation>() : nullptr;
+                const engine::SkeletonData* rig = figure ? Rig(figure->skeletonData.address) : nullptr;
+                if (!rig) continue;
+                if (method == "Play" && !rig->FindAnimation(arg->AsString()))
+                    Report(file, what + ": " + figure->skeletonData.address + " has no animation \"" + arg->AsString() +
+                                     "\" (animations: " + rig->AnimationNames() + ")");
+                if (method == "SetSkin")
+                    for (auto& skin : Words(arg->AsString()))
+                        if (!rig->FindSkin(skin))
+                            Report(file, what + ": " + figure->skeletonData.address + " has no skin \"" + skin +
+                                             "\" (skins: " + rig->SkinNames() + ")");
             }
         }
         if (auto* label = dynamic_cast<engine::Label*>(&c)) {

@@ -34,6 +34,7 @@ private:
     void ReadSounds();
     void ReadTexts();
     void CheckRigs();
+    void CheckRig(const std::string& address);
     void CheckTexts();
     void CheckTemplate(const std::string& address);
     void CheckObject(const std::string& file, engine::Object& o);

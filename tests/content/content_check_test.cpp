@@ -1,6 +1,8 @@
 // The content check over the game's own content, and over a small folder with one planted fault
 // of each kind.
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "app/app.h"
@@ -17,7 +19,9 @@ protected:
 };
 
 TEST_F(ContentCheckTest, TheGameContentNamesNothingItLacks) {
-    engine::Content::SetRoot(TRICKDOOR_SOURCE_DIR "/content");
+    // TRICKDOOR_CONTENT_DIR checks another copy of the content folder.
+    const char* other = std::getenv("TRICKDOOR_CONTENT_DIR");
+    engine::Content::SetRoot(other ? other : TRICKDOOR_SOURCE_DIR "/content");
     content_check::ContentCheck check;
     check.Run();
     std::string all;
@@ -63,6 +67,7 @@ children:
   - {name: Pop, PlayAudioByAudioMaster: {nameMusic: Sfx_pop}}
   - {name: Say, BubbleChat: {dialogId: L_001_bye}}
   - {name: Sign, Label: {text: "Snow é <sprite name=\"flake\">"}}
+  - {name: Bell, Selectable: {onSelect: [{target: Cat, call: SkeletonAnimation.Play, arg: dance}, {target: Cat, call: SkeletonAnimation.Play, arg: idle}]}}
 )");
     dir.Write("levels/L_002/L_002.yaml", "name: L_002\n");
     dir.Write("levels/L_002/gestures.yaml", "win: []\n");
@@ -87,6 +92,7 @@ children:
         "data/localization_sheets.json: text id L_001_hello in English: no font chain (ExtraBold, Bold, Medium) draws",
         "levels/L_001/L_001.yaml: L_001/Sign (Label).text: no picture \"ui/icons/flake.svg\"",
         "ui/broken.yaml: does not load: ui/broken.yaml:2",
+        "L_001/Bell (Selectable).onSelect (SkeletonAnimation.Play): rigs/cat has no animation \"dance\"",
     };
     for (const char* e : expected) EXPECT_NE(all.find(e), std::string::npos) << "not found: " << e << "\nin:\n" << all;
     // What is there is no problem: the sun, the pop, the idle, the snowman, the task line of L_001.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/register_components.h"
 #include "data/register_components.h"
 #include "devtools/harness/level_auto_play.h"
 #include "devtools_fixture.h"
@@ -13,6 +14,7 @@
 #include "game/scene/level_player.h"
 #include "game/scene/recorded_gestures.h"
 #include "level/register_components.h"
+#include "services/register_components.h"
 
 using devtools_testing::DevtoolsTest;
 using Qorv::Services::ServiceLocator;
@@ -34,6 +36,8 @@ protected:
     LevelHarnessTest() {
         data_layer::RegisterComponents();
         level_layer::RegisterComponents();
+        services_layer::RegisterComponents();  // the boards of the game's levels carry in-scene ads
+        ads_layer::RegisterComponents();
         game_layer::RegisterComponents();
         engine::Broadcaster::AddListener("lvwin", std::function<void()>([this] { ++wins; }));
     }

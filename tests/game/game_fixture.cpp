@@ -84,6 +84,7 @@ void GameTest::Boot(double seconds, bool withConfig) {
         std::ofstream out(config);
         out << "{\"is_show_aoa\": false, \"require_internet\": false";
         if (!levelProd_.empty()) out << ", \"level_prod\": \"" << levelProd_ << "\"";
+        if (!extraConfig.empty()) out << ", " << extraConfig;
         out << "}";
     }
     if (withConfig) {

@@ -74,6 +74,8 @@ protected:
     virtual void ConfigurePlatform(Games::GamePlatform&) {}
 
     std::shared_ptr<SilentAudio> audio = std::make_shared<SilentAudio>();
+    /// More members of the remote configuration, written as JSON ("\"hard_level\": \"1\"").
+    std::string extraConfig;
     std::vector<std::string> broadcasts;
 
 private:

@@ -3,7 +3,12 @@
 // unknown orders, missing templates and a failed boot.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "data/player/game_data.h"
+#include "engine/content/content.h"
 #include "engine/core/broadcaster.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
@@ -50,7 +55,7 @@ TEST_F(LevelCycleTest, BootsIntoTheSavedLevelWinsSavesAndGoesOn) {
     EXPECT_EQ(data.LastCompletedLevelOrder, 1);
     EXPECT_EQ(data.CurrentLevelOrder, 2);
     EXPECT_EQ(data.LevelTop, 2);
-    auto* win = FindView<Games::WinView>(World());
+    auto* win = FindView<WinViews::WinView>(World());
     ASSERT_TRUE(win && win->IsShowing());
 
     win->nextButton->Click();
@@ -110,9 +115,25 @@ TEST_F(LevelCycleTest, AnOrderNeitherAskedNorSavedInTheCataloguePlaysTheNearestL
     EXPECT_TRUE(RunUntil([&] { return LevelOrder() == 1; }));
 }
 
+// A level listed in the sheets whose folder is missing: a copy of the content folder made of
+// links, with every level but L_021.
 class MissingTemplateTest : public LevelCycleTest {
 protected:
-    MissingTemplateTest() : LevelCycleTest("Id,PrefabAddress 1,L_021 2,L_004") {}
+    MissingTemplateTest() : LevelCycleTest("Id,PrefabAddress 1,L_021 2,L_004") {
+        namespace fs = std::filesystem;
+        const fs::path content = TRICKDOOR_SOURCE_DIR "/content";
+        copy_ = fs::temp_directory_path() / ("td-content-" + std::to_string(::getpid()));
+        fs::create_directories(copy_ / "levels");
+        for (const auto& entry : fs::directory_iterator(content))
+            if (entry.path().filename() != "levels")
+                fs::create_directory_symlink(entry.path(), copy_ / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(content / "levels"))
+            if (entry.path().filename() != "L_021")
+                fs::create_symlink(entry.path(), copy_ / "levels" / entry.path().filename());
+        engine::Content::SetRoot(copy_.string());
+    }
+    ~MissingTemplateTest() override { std::filesystem::remove_all(copy_); }
+    std::filesystem::path copy_;
 };
 
 TEST_F(MissingTemplateTest, ATemplateThatCannotLoadMovesOnToTheNextLevel) {
@@ -134,7 +155,7 @@ TEST_F(RatingTest, AWinOfARatingLevelAsksForStarsFirstAndTheWinScreenFollows) {
     engine::Broadcaster::Broadcast(Games::Messages::kLevelWin);
     auto* rate = FindView<Qorv::UI::RateDialog>(World());
     ASSERT_TRUE(rate && rate->GetObject().ActiveInHierarchy());
-    auto* win = FindView<Games::WinView>(World());
+    auto* win = FindView<WinViews::WinView>(World());
     EXPECT_FALSE(win->IsShowing());
     rate->OnRated.Invoke(4);
     rate->Hide();

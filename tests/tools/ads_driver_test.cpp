@@ -62,14 +62,6 @@ protected:
                 return true;
         return false;
     }
-    /// The analytics events written to the data folder, by name, in order.
-    std::vector<std::string> AnalyticsNames() const {
-        std::vector<std::string> names;
-        std::ifstream in(dir_ / "data" / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);)
-            names.push_back(engine::ParseJson(line, "analytics").Find("event")->AsString());
-        return names;
-    }
     void Boot(Process& p) { Ask(p, R"({"do":"until","kind":"view","name":"GameplayView","seconds":40})"); }
 
     fs::path dir_;
@@ -103,12 +95,28 @@ TEST_F(AdsDriverTest, WithoutFillLoadsBackOffAndTheReturningNetworkLoadsAtOnce) 
 }
 
 TEST_F(AdsDriverTest, ALaterLaunchAndAResumeShowTheAppOpenAdAndEachImpressionIsReportedOnce) {
+    // House ads shown, in every format but the levels' boards (the in-scene SDK's own).
+    auto houseShown = [&] {
+        int n = 0;
+        for (const Data& e : events)
+            n += e.Find("kind")->AsString() == "ad" && e.Find("name")->AsString() == "shown" &&
+                 e.Find("format")->AsString() != "InGame";
+        return n;
+    };
+    auto appOpensShown = [&] {
+        int n = 0;
+        for (const auto& [time, name] : Ads("AppOpen")) n += name == "shown";
+        return n;
+    };
     {
         auto first = Start();
         Boot(*first);
         Ask(*first, R"({"do":"wait","seconds":2})");
-        EXPECT_EQ(Count("ad", "shown"), 0);  // no app-open ad on the first launch
+        EXPECT_EQ(appOpensShown(), 0);  // no app-open ad on the first launch
+        first->CloseInput();  // a quit, so that the reports are written out
+        EXPECT_EQ(first->Wait(), 0);
     }
+    const int shownFirst = houseShown();  // the level's banner
     events.clear();
     auto p = Start();
     Ask(*p, R"({"do":"until","kind":"ad","name":"shown","seconds":40})");
@@ -122,19 +130,37 @@ TEST_F(AdsDriverTest, ALaterLaunchAndAResumeShowTheAppOpenAdAndEachImpressionIsR
         Ask(*p, R"({"do":"pause"})");
         Ask(*p, R"({"do":"resume"})");
         Ask(*p, R"({"do":"wait","seconds":1})");
-        EXPECT_EQ(Count("ad", "shown"), expected);
-        if (Count("ad", "shown") == 2 && Ads("AppOpen").back().second == "shown")
-            Ask(*p, R"({"do":"click","object":"Ad/closeButton"})");
+        EXPECT_EQ(appOpensShown(), expected);
+        if (Ads("AppOpen").back().second == "shown") Ask(*p, R"({"do":"click","object":"Ad/closeButton"})");
     }
-    EXPECT_EQ(Count("attribution", "ad_revenue"), 2);
-    p.reset();
+    p->CloseInput();
+    EXPECT_EQ(p->Wait(), 0);
 
-    auto names = AnalyticsNames();
-    std::vector<std::string> impressions;
-    for (auto& n : names)
-        if (n.rfind("ad_impression", 0) == 0) impressions.push_back(n);
-    EXPECT_EQ(impressions, (std::vector<std::string>{"ad_impression_mediation", "ad_impression",
-                                                     "ad_impression_mediation", "ad_impression"}));
+    // Every ad shown, the level's banner included, is one impression to each service: the
+    // mediation's record, then the network's, and one revenue to attribution.
+    EXPECT_GE(houseShown(), 2);
+    int houseRevenues = 0;
+    for (const Data& e : events)
+        if (e.Find("kind")->AsString() == "attribution" && e.Find("name")->AsString() == "ad_revenue" &&
+            e.Find("params")->Find("platform")->AsString() != "Gadsme")
+            ++houseRevenues;
+    EXPECT_EQ(houseRevenues, houseShown());
+    const int shown = shownFirst + houseShown();  // the analytics file holds both launches
+    // (The boards in the levels' pictures are the in-scene SDK's, reported by it alone.)
+    std::vector<std::string> impressions, expected;
+    std::ifstream in(dir_ / "data" / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        Data e = engine::ParseJson(line, "analytics");
+        const std::string name = e.Find("event")->AsString();
+        const Data* format = e.Find("params") ? e.Find("params")->Find("ad_format") : nullptr;
+        if (name.rfind("ad_impression", 0) == 0 && !(format && format->AsString() == "InGame"))
+            impressions.push_back(name);
+    }
+    for (int i = 0; i < shown; ++i) {
+        expected.push_back("ad_impression_mediation");
+        expected.push_back("ad_impression");
+    }
+    EXPECT_EQ(impressions, expected);
 }
 
 TEST_F(AdsDriverTest, ARemoteSwitchTakesItsFormatsChainOut) {

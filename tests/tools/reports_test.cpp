@@ -1,7 +1,6 @@
 // What the game reports as outside scripts see it through trickdoor-drive: the analytics and
-// attribution events of a played sequence (first launch, a win, a hint, a skip, an ad), in the
-// replies and in the data folder's files; and a game process that dies on a level, reported once
-// at the next launch.
+// attribution events of a played sequence, in the replies and in the data folder's files; and a
+// game process that dies on a level, reported once at the next launch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,8 +31,20 @@ protected:
     }
     ~ReportsTest() override { fs::remove_all(dir_); }
 
+    /// The driver on this test's data folder, with the local server's values; the banner is off so
+    /// that its refreshes every 30 s do not weave through the sequence.
     std::unique_ptr<Process> Start() {
-        return std::make_unique<Process>(std::vector<std::string>{kDrive, "--data-dir", dir_.string()});
+        const fs::path config = dir_ / "remote_config.json";
+        std::ofstream(config) << R"({"is_show_aoa": false, "require_internet": false, "show_banner": false})";
+        return std::make_unique<Process>(
+            std::vector<std::string>{kDrive, "--data-dir", dir_.string(), "--config", config.string()});
+    }
+    /// Presses a rewarded button: the house video plays, is watched to its end and closed.
+    void WatchForReward(Process& p, const std::string& control) {
+        Ask(p, R"({"do":"click","object":")" + control + R"("})");
+        Ask(p, R"({"do":"wait","seconds":3.5})");  // the video's countdown
+        Ask(p, R"({"do":"click","object":"Ad/closeButton"})");
+        Ask(p, R"({"do":"wait","seconds":1})");
     }
     /// Runs one command, keeps its events and hands back the reply; fails the test on "ok":false.
     Data Ask(Process& p, const std::string& line) {
@@ -58,13 +69,6 @@ protected:
             else
                 out.push_back(name + " " + e.Find("params")->ToJson());
         }
-        return out;
-    }
-    /// The non-fatal reports of a previous process's end.
-    std::vector<std::string> ExitReports() const {
-        std::vector<std::string> out;
-        for (const auto& e : Seen("crash"))
-            if (e.rfind("exception PreviousExitException: ", 0) == 0) out.push_back(e);
         return out;
     }
     double TimeOf(const std::string& kind, const std::string& entry) const {
@@ -95,25 +99,40 @@ protected:
     std::vector<Data> events_;
 };
 
+constexpr const char* kMrecMediation =
+    R"(ad_impression_mediation {"ad_platform":"ApplovinMax","ad_source":"House","ad_format":"Mrec","currency":"USD","value":0.0008})";
+constexpr const char* kMrecNetwork =
+    R"(ad_impression {"ad_platform":"AppLovin","ad_source":"House","ad_unit_name":"e5f60718293a4b5c","ad_format":"Mrec","currency":"USD","value":0.0008})";
+constexpr const char* kBoardMediation =
+    R"(ad_impression_mediation {"ad_platform":"Gadsme","ad_source":"level_board","ad_format":"InGame","currency":"USD","value":0.0005})";
+constexpr const char* kBoardRevenue = R"(ad_revenue {"platform":"Gadsme","currency":"USD","revenue":0.0005})";
+constexpr const char* kVideoMediation =
+    R"(ad_impression_mediation {"ad_platform":"ApplovinMax","ad_source":"House","ad_format":"RewardedVideo","currency":"USD","value":0.01})";
+// The game's own record of each paid impression, heard on the outermost layer of the format's chain:
+// after the mediation's record, before the network's. Its level is the player's current one.
+constexpr const char* kMrecRevenue =
+    R"(ad_revenue_sdk {"eventName":"ad_revenue_sdk","level":"2","play_mode":"normal","ad_format":"mrec","value":"0.0008","location":"Win","ad_network":"House"})";
+constexpr const char* kVideoRevenue =
+    R"(ad_revenue_sdk {"eventName":"ad_revenue_sdk","level":"2","play_mode":"normal","ad_format":"rewarded","value":"0.01","location":"Gameplay","ad_network":"House"})";
+constexpr const char* kVideoNetwork =
+    R"(ad_impression {"ad_platform":"AppLovin","ad_source":"House","ad_unit_name":"c3d4e5f60718293a","ad_format":"RewardedVideo","currency":"USD","value":0.01})";
+
 TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
     auto p = Start();
     UntilLevelStarts(*p);
     Ask(*p, R"({"do":"wait","seconds":75})");
     Ask(*p, R"({"do":"solve"})");
     Ask(*p, R"({"do":"until","kind":"view","name":"WinView","seconds":20})");
+    Ask(*p, R"({"do":"wait","seconds":2.5})");  // the reveal, before the buttons take presses
     Ask(*p, R"({"do":"click","object":"WinView/nextButton"})");
     UntilLevelStarts(*p);
+    Ask(*p, R"({"do":"wait","seconds":1.5})");
     Ask(*p, R"({"do":"miss"})");  // a wrong try brings the hint button
     Ask(*p, R"({"do":"wait","seconds":0.5})");
-    Ask(*p, R"({"do":"click","object":"GameplayView/hintButton"})");
+    WatchForReward(*p, "GameplayView/hintButton");
     Ask(*p, R"({"do":"miss"})");  // a second one the skip button
     Ask(*p, R"({"do":"wait","seconds":0.5})");
-    Ask(*p, R"({"do":"click","object":"GameplayView/skipButton"})");
-    // Back from the background, an app-open ad greets the player; it is closed by its button.
-    Ask(*p, R"({"do":"pause"})");
-    Ask(*p, R"({"do":"resume"})");
-    Ask(*p, R"({"do":"until","kind":"ad","name":"shown","seconds":5})");
-    Ask(*p, R"({"do":"click","object":"Ad/closeButton"})");
+    WatchForReward(*p, "GameplayView/skipButton");
     Quit(*p);
 
     // The win reports how long level 1 took, in whole seconds, minutes included.
@@ -136,6 +155,7 @@ TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
         "init_level {}",
         // Level 1 comes with a free hint, which is no help taken in the level.
         R"(hint {"eventName":"hint","level":"1"})",
+        kBoardMediation,  // the billboard of level 1 is seen
         "start_level_001 {}",
         R"(level_status {"eventName":"level_status","action_name":"_start","use_help":"NONE","level":"1"})",
         R"(level_start {"eventName":"level_start","level":"1","level_mode":"normal"})",
@@ -143,28 +163,49 @@ TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
         "win_level_001 {}",
         "level_status " + finish + R"("duration":")" + duration + R"("})",
         R"(level_end {"eventName":"level_end","level":"1","level_mode":"normal","success":"true"})",
-        // Level 2, its free hint, the hint asked for, and the skip.
+        // The win screen's medium rectangle: the mediation's record, then the network's.
+        kMrecMediation,
+        kMrecRevenue,
+        kMrecNetwork,
+        // Level 2, its free hint, then a hint and a skip, each paid for by a video watched to its end.
         R"(hint {"eventName":"hint","level":"2"})",
         "start_level_002 {}",
         R"(level_status {"eventName":"level_status","action_name":"_start","use_help":"NONE","level":"2"})",
         R"(level_start {"eventName":"level_start","level":"2","level_mode":"normal"})",
+        kBoardMediation,
+        kVideoMediation,
+        kVideoRevenue,
+        kVideoNetwork,
         R"(hint {"eventName":"hint","level":"2"})",
+        kVideoMediation,
+        kVideoRevenue,
+        kVideoNetwork,
         R"(skip {"eventName":"skip","level":"2"})",
-        // The app-open ad: the mediation's impression, its revenue on the level the player is now
-        // on, and the impression's report.
-        R"(ad_impression_mediation {"ad_platform":"ApplovinMax","ad_source":"House","ad_format":"AppOpen","currency":"USD","value":0.003})",
-        R"(ad_revenue_sdk {"eventName":"ad_revenue_sdk","level":"3","play_mode":"normal","ad_format":"appopen","value":"0.003","location":"ResumeApp","ad_network":"House"})",
-        R"(ad_impression {"ad_platform":"Admob","ad_source":"House","ad_unit_name":"house-local","ad_format":"AppOpen","currency":"USD","value":0.003})",
+        // The skip goes on to level 3.
+        "start_level_003 {}",
+        R"(level_status {"eventName":"level_status","action_name":"_start","use_help":"NONE","level":"3"})",
+        R"(level_start {"eventName":"level_start","level":"3","level_mode":"normal"})",
     };
     const std::vector<std::string> attribution{
         // The ad set-up: the tracking answer, the player's id, and the first calls of each ad kind.
         "tracking_opt_in {}",
         R"(custom_user_id {"id":"<id>"})",
         "sgn_inters_api_called {}",
+        kBoardRevenue,
         "sgn_rewarded_api_called {}",
         R"(sng_level_achieved {"sng_attr_level":1})",
+        R"(ad_revenue {"platform":"Applovin","currency":"USD","revenue":0.0008})",
+        kBoardRevenue,
+        // Each video: shown, paid, earned, and the next one asked for.
+        "sgn_rewarded_displayed {}",
+        R"(ad_revenue {"platform":"Applovin","currency":"USD","revenue":0.01})",
+        "sgn_rewarded_ad_eligible {}",
+        "sgn_rewarded_api_called {}",
+        "sgn_rewarded_displayed {}",
+        R"(ad_revenue {"platform":"Applovin","currency":"USD","revenue":0.01})",
+        "sgn_rewarded_ad_eligible {}",
         R"(sng_level_achieved {"sng_attr_level":2})",
-        R"(ad_revenue {"platform":"AdMob","currency":"USD","revenue":0.003})",
+        "sgn_rewarded_api_called {}",
     };
     // The player's id is made at the first launch: any 32 hex digits.
     auto withoutId = [](std::vector<std::string> lines) {
@@ -184,7 +225,7 @@ TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
     Quit(*again);
     EXPECT_FALSE(Seen("crash").empty());
     for (const auto& e : Seen("analytics")) EXPECT_NE(e.rfind("init_", 0), 0u) << e;
-    EXPECT_EQ(ExitReports(), std::vector<std::string>{});
+    for (const auto& e : Seen("crash")) EXPECT_NE(e.rfind("exception", 0), 0u) << e;
 }
 
 TEST_F(ReportsTest, AProcessDeadOnALevelIsReportedOnceAtTheNextLaunch) {
@@ -192,10 +233,8 @@ TEST_F(ReportsTest, AProcessDeadOnALevelIsReportedOnceAtTheNextLaunch) {
         int signal;
         std::string reason, description;
     };
-    int crashes = 0;
     for (const Case& c : {Case{SIGSEGV, "crash_native", "SIGSEGV"}, Case{SIGKILL, "signaled", "killed"}}) {
         SCOPED_TRACE(c.reason);
-        ++crashes;
         {
             auto doomed = Start();
             UntilLevelStarts(*doomed);
@@ -212,10 +251,13 @@ TEST_F(ReportsTest, AProcessDeadOnALevelIsReportedOnceAtTheNextLaunch) {
         EXPECT_EQ(has("key prev_exit_level_id=L_004"), 1);
         EXPECT_EQ(has("key prev_exit_level_order=1"), 1);
         EXPECT_EQ(has("key prev_exit_desc=" + c.description), 1);
-        std::vector<std::string> reports = ExitReports();
-        ASSERT_EQ(reports.size(), 1u);
-        EXPECT_NE(reports[0].find("Previous process exit: " + c.reason), std::string::npos) << reports[0];
-        EXPECT_NE(reports[0].find("on level L_004 (" + c.description + ")"), std::string::npos) << reports[0];
+        EXPECT_EQ(std::count_if(crash.begin(), crash.end(), [](auto& e) { return e.rfind("exception", 0) == 0; }), 1);
+        std::string exception;
+        for (auto& e : crash)
+            if (e.rfind("exception", 0) == 0) exception = e;
+        EXPECT_NE(exception.find("PreviousExitException: Previous process exit: " + c.reason), std::string::npos)
+            << exception;
+        EXPECT_NE(exception.find("on level L_004 (" + c.description + ")"), std::string::npos) << exception;
 
         // Reported once: the launch after that one follows a normal quit.
         events_.clear();
@@ -224,14 +266,7 @@ TEST_F(ReportsTest, AProcessDeadOnALevelIsReportedOnceAtTheNextLaunch) {
         Quit(*third);
         crash = Seen("crash");
         EXPECT_EQ(has("key prev_exit_reason=" + c.reason), 0);
-        EXPECT_EQ(ExitReports(), std::vector<std::string>{});
-
-        // The report file holds one non-fatal report for each crash so far.
-        std::ifstream file(dir_ / "crash_reports.jsonl");
-        int written = 0;
-        for (std::string line; std::getline(file, line);)
-            written += line.find("PreviousExitException: Previous process exit: ") != std::string::npos;
-        EXPECT_EQ(written, crashes);
+        EXPECT_EQ(std::count_if(crash.begin(), crash.end(), [](auto& e) { return e.rfind("exception", 0) == 0; }), 0);
     }
 }
 

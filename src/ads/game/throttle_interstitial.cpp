@@ -35,7 +35,9 @@ ThrottleInterstitialByCooldown::ThrottleInterstitialByCooldown(
 }
 
 ThrottleInterstitialByCooldown::~ThrottleInterstitialByCooldown() {
-    // A wait still running ends as cancelled and clears the flag itself.
+    // A wait still running ends as cancelled and leaves the flag alone: its owner may be going
+    // with this layer.
+    cooldown_->gameData = nullptr;
     cancellationTokenSource.Cancel();
 }
 
@@ -72,7 +74,7 @@ engine::Task<> ThrottleInterstitialByCooldown::Wait(std::shared_ptr<Cooldown> st
         co_await engine::DelayMs(ms, token, engine::TimeKind::Unscaled);
     } catch (const engine::OperationCanceled&) {
     }
-    if (state->generation == generation) state->gameData->IsAdCoolDowning = false;
+    if (state->gameData && state->generation == generation) state->gameData->IsAdCoolDowning = false;
 }
 
 }  // namespace Ads

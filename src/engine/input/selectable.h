@@ -51,6 +51,13 @@ public:
     bool IsSelected() const { return selected_; }
     /// The finger that selected it, while that finger is on the screen (or lifted this frame).
     const Finger* SelectingFinger() const { return finger_.lock().get(); }
+    /// Whether it is selected and `finger` is the one holding it (any finger, when code selected
+    /// it): another finger on the screen neither steers nor drops what one finger holds.
+    bool HeldBy(const Finger& finger) const {
+        if (!selected_) return false;
+        const Finger* holder = SelectingFinger();
+        return !holder || holder->index == finger.index;
+    }
     void Select(const Finger& finger);
     void Select();
     void Deselect();

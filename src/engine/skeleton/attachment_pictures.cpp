@@ -7,6 +7,9 @@
 namespace engine {
 
 void AttachmentPictures::Request(const std::vector<std::string>& files, float scale) {
+    // A request that has finished is in use from now on, even if nothing has drawn since: the
+    // next one must not throw it away unseen and leave the figure with nothing to draw.
+    Promote();
     std::vector<Entry> next;
     next.reserve(files.size());
     for (const auto& file : files) next.push_back({file, Assets::Load<Picture>(Picture::Address(file, scale))});

@@ -35,8 +35,8 @@ std::shared_ptr<services::IInSceneAdSdk> Sdk() {
 }
 
 std::shared_ptr<services::IAttributionService> Attribution() {
-    const auto& ads = Games::GameContext::Platform().ads;
-    return ads ? ads->attribution : nullptr;
+    const auto& platform = Games::GameContext::Platform();
+    return platform.ads && platform.ads->attribution ? platform.ads->attribution : platform.attribution;
 }
 
 void SendImpression(const services::InSceneImpression& impression) {

@@ -2,11 +2,11 @@
 
 #include <charconv>
 
-#include "analytics/crash/crash_reporter.h"
-#include "analytics/tracking/tracking.h"
 #include "ads/almedia/almedia_dialogs.h"
 #include "ads/almedia/almedia_link_service.h"
 #include "ads/consent/consent_handler.h"
+#include "analytics/crash/crash_reporter.h"
+#include "analytics/tracking/tracking.h"
 #include "data/config/config_provider.h"
 #include "data/config/firebase_config_provider.h"
 #include "data/currency/currency.h"
@@ -248,6 +248,7 @@ engine::Task<> GameContext::InitAdmobConsent() {
 
 engine::Task<> GameContext::InitAdsService() {
     AdServices services = Platform().ads ? *Platform().ads : AdServices{};
+    if (!services.attribution) services.attribution = Platform().attribution;
     if (!adSetup_)
         adSetup_ = std::make_unique<AdSetup>(services, *config_, *gameData_, Platform().analytics, EventPublisher());
     if (Platform().ads || Platform().editor) co_await adSetup_->InitAdsService(Platform().editor);

@@ -35,9 +35,15 @@
 #include "game/context/game_context.h"
 #include "game/game_messages.h"
 #include "game/scene/level_player.h"
+#include "game/screens/common/screen_kit.h"
 #include "game/screens/gameplay/gameplay_view.h"
+#include "game/screens/hard/hard_level_view.h"
+#include "game/screens/home/home_view.h"
+#include "game/screens/settings/setting_view.h"
+#include "game/screens/transition/level_transition.h"
 #include "game/screens/win/win_view.h"
 #include "game/splash/splash_view.h"
+#include "level/flow/messages.h"
 #include "level/hints/hint_player.h"
 #include "level/mechanics/mechanic.h"
 
@@ -74,7 +80,11 @@ engine::Task<> GamePresenter::StartLoadingScene() {
 
 void GamePresenter::InitPresenters(GameContext& context) {
     AddViewPresenter(std::make_shared<GameplayViewPresenter>(*this, *Transform(), context));
+    AddViewPresenter(std::make_shared<SettingViewPresenter>(*this, *Transform(), context));
     AddViewPresenter(std::make_shared<WinViewPresenter>(*this, *Transform(), context));
+    AddViewPresenter(std::make_shared<Game::HomeViewPresenter>(*this, *Transform(), context));
+    AddViewPresenter(std::make_shared<::HardLevelViewPresenter>(*this, *Transform(), context));
+    AddViewPresenter(std::make_shared<LevelDoorMap::LevelTransitionPresenter>(*this, *Transform(), context));
 }
 
 // ---- the scene
@@ -101,6 +111,8 @@ engine::Task<> GameScene::Run() {
         engine::Log::Error(std::string("[level] the boot failed: ") + e.what());
         co_return;
     }
+    if (auto* hard = ScenePresenter()->GetViewPresenter<::HardLevelViewPresenter>(); hard && hard->View())
+        hard->View()->OnClickPlay.Add(this, &GameScene::LimitedTimeViewClickPlayHandler);
     engine::Fingers::FingerDown().Add(this, &GameScene::FingerDownHandler);
     engine::Broadcaster::AddListener(Messages::kLevelWin, this, &GameScene::LevelCompleteHandler);
     engine::Broadcaster::AddListener(Messages::kPlayAgain, this, &GameScene::PlayAgain);
@@ -116,6 +128,9 @@ engine::Task<> GameScene::Run() {
             Tracking::CrashReporter::LogException(std::runtime_error(error));
         });
     if (engine::Engine::HasCurrent()) engine::Engine::Current().onLowMemory.Add(this, &GameScene::LowMemoryHandler);
+    if (auto* ads = ScreenKit::Ads(context))
+        ads->Banner()->Load(Tavo::Ads::Adapters::AdPlacement("Bottom"), Tavo::Ads::Adapters::BannerSize::Adaptive,
+                            Tavo::Ads::Adapters::BannerPosition::Bottom);
     InstallDriverHooks();
     int order = context.ConsumeDeepLinkLevel();
     if (order < 0) order = context.GetGameData().CurrentLevelOrder;
@@ -215,21 +230,51 @@ engine::Task<> GameScene::StartNewLevel(RemoteLevel::LevelRuntime current, Remot
     if (isFirstLevelInSession) {
         isFirstLevelInSession = false;
         if (auto* splash = ScenePresenter()->Splash()) splash->Hide();
+        co_await PlayEnterSequence();
+        if (version != startVersion_ || levelRoot.TryGet() != root) co_return;
     }
-    if (auto* gameplay = ScenePresenter()->GetViewPresenter<GameplayViewPresenter>()) gameplay->Show();
+    const bool hard = context.HardLevelConfig.HasLevel(current.Order());
+    GamePresenter& screens = *ScenePresenter();
+    auto* gameplay = screens.GetViewPresenter<GameplayViewPresenter>();
+    if (gameplay) gameplay->Show();
     LogLevelStarted();
     context.EventPublisher()->PublishAsync(LevelStarted(current.Order())).Forget();
     playing_ = true;
-    if (levelPlayer)
+    if (hard) {
+        // A hard level waits for the clock screen's Play (LimitedTimeViewClickPlayHandler).
+        if (gameplay && gameplay->View()) gameplay->View()->SetHintPopupVisibility(false);
+        if (auto* clock = screens.GetViewPresenter<::HardLevelViewPresenter>()) {
+            clock->SetClockStartTime(context.Config()->GetValue(ConfigKeys::kHardLevelBaseTime)->Int());
+            clock->Show();
+        }
+    } else if (levelPlayer) {
         levelPlayer->StartPlay();
-    else
+    } else {
         engine::Log::Error("[level] " + current.PrefabAddress() + " has no LevelPlayer");
+    }
     engine::Log::Info(fmt::format("--- (LEVEL) Load next Level: {0}", next.Order()));
     levelLoader->Load(next.Id()).Forget();
     if (++levelsSinceUnusedAssetsUnload >= UnusedAssetsUnloadInterval) {
         levelsSinceUnusedAssetsUnload = 0;
         UnloadUnusedAssetsNextFrame().Forget();
     }
+}
+
+engine::Task<> GameScene::PlayEnterSequence() {
+    auto* transition = ScenePresenter()->GetViewPresenter<LevelDoorMap::LevelTransitionPresenter>();
+    if (!transition) co_return;
+    const int s = Context()->GetGameData().CurrentLevelOrder;
+    transition->Show();
+    try {
+        co_await transition->PlayEnterSequence(s - 1, s, s + 1, s == 1);
+    } catch (const engine::OperationCanceled&) {
+        transition->Hide();
+        throw;
+    } catch (const std::exception& e) {
+        // The corridor is a greeting; the level is what matters.
+        engine::Log::Error(std::string("[level] the door corridor failed: ") + e.what());
+    }
+    transition->Hide();
 }
 
 engine::Task<> GameScene::WaitForPictures(engine::Ref<engine::Object> root) {
@@ -255,7 +300,7 @@ void GameScene::ShowLoadFailure(const RemoteLevel::LevelRuntime& level) {
     if (auto* dialogs = Context()->DialogManager()) {
         Qorv::UI::AutoHideNotificationDialog* notice = nullptr;
         if (dialogs->TryShowModalDialogDelayShow(Framework::DialogId::GenericAutoHide, notice) && notice) {
-            notice->SetText("This level could not be opened. On to the next one!");
+            notice->SetText(ScreenKit::Text("LevelLoadFailed"));
             notice->Show();
         }
     }
@@ -314,7 +359,6 @@ bool GameScene::ShowRate() {
     rate->OnRated.Remove(this, &GameScene::RateHandler);
     rate->OnRated.Add(this, &GameScene::RateHandler);
     rateDialog_ = engine::Ref<Qorv::UI::RateDialog>(rate);
-    engine::DriverEvents::Record("dialog", Framework::NameOf(Framework::DialogId::Rate));
     return true;
 }
 
@@ -323,12 +367,19 @@ void GameScene::RateHandler(int) { Context()->GetGameData().SetRated(true); }
 void GameScene::CloseRateHandler(Qorv::UI::BaseModalDialog* dialog) {
     if (dialog) dialog->OnHiding.Remove(this, &GameScene::CloseRateHandler);
     rateDialog_.Reset();
-    engine::DriverEvents::Record("dialog_hidden", Framework::NameOf(Framework::DialogId::Rate));
     ShowLevelComplete();
 }
 
 void GameScene::ShowLevelComplete() {
+    if (auto* hard = ScenePresenter()->GetViewPresenter<::HardLevelViewPresenter>(); hard && hard->IsShowing())
+        hard->Hide();
     if (auto* win = ScenePresenter()->GetViewPresenter<WinViewPresenter>()) win->Show();
+}
+
+void GameScene::LimitedTimeViewClickPlayHandler() {
+    engine::Broadcaster::Broadcast(VisualFlow::Messages::kPauseLevel, false);
+    if (auto* player = levelPlayer.TryGet()) player->StartPlay();
+    if (auto* clock = ScenePresenter()->GetViewPresenter<::HardLevelViewPresenter>()) clock->StartTimer();
 }
 
 void GameScene::SkipHandler() {
@@ -381,6 +432,10 @@ void GameScene::CleanCurrentLevel() {
     if (auto* hints = hintPlayer.TryGet()) hints->CancelHint();
     if (mechanicInitializer) mechanicInitializer->Dispose();
     mechanicInitializer = nullptr;
+    // The clock belongs to the level: it goes with it, whichever way the level is left.
+    if (auto* clock = ScenePresenter() ? ScenePresenter()->GetViewPresenter<::HardLevelViewPresenter>() : nullptr;
+        clock && clock->IsShowing())
+        clock->Hide();
     Pool().Despawn(root);
     playing_ = false;
     levelRoot.Reset();
@@ -390,7 +445,14 @@ void GameScene::CleanCurrentLevel() {
 
 void GameScene::DeepLinkLevelHandler() {
     int order = Context()->ConsumeDeepLinkLevel();
-    if (order >= 0) PlayLevelHandler(order);
+    if (order < 0) return;
+    // The linked level is played, not left under whatever screen was up.
+    GamePresenter& screens = *ScenePresenter();
+    if (auto* win = screens.GetViewPresenter<WinViewPresenter>()) win->Hide();
+    if (auto* home = screens.GetViewPresenter<Game::HomeViewPresenter>()) home->Hide();
+    if (auto* settings = screens.GetViewPresenter<SettingViewPresenter>()) settings->Hide();
+    if (auto* gameplay = screens.GetViewPresenter<GameplayViewPresenter>()) gameplay->Show();
+    PlayLevelHandler(order);
 }
 
 void GameScene::LowMemoryHandler() {
@@ -421,12 +483,6 @@ void GameScene::LogLevelCompleted() {
 void GameScene::InstallDriverHooks() {
     if (lookHook_) return;
     lookHook_ = engine::DriverHooks::AddLook([this](engine::Data& reply) {
-        if (rateDialog_) {
-            engine::Data::List dialogs;
-            if (auto* existing = reply.Find("dialogs"); existing && existing->IsList()) dialogs = existing->AsList();
-            dialogs.emplace_back(Framework::NameOf(Framework::DialogId::Rate));
-            reply.Set("dialogs", engine::Data(std::move(dialogs)));
-        }
         if (!levelRoot || !currentLevel) return;
         engine::Data level{engine::Data::Map{}};
         level.Set("address", engine::Data(currentLevel->PrefabAddress()));

@@ -71,6 +71,7 @@ public:
     void CleanCurrentLevel();
     void DeepLinkLevelHandler();
     void LowMemoryHandler();
+    void LimitedTimeViewClickPlayHandler();
 
     /// Every level start passes here; the last one asked for wins.
     engine::Task<> StartNewLevel(RemoteLevel::LevelRuntime current, RemoteLevel::LevelRuntime next);
@@ -87,6 +88,8 @@ private:
     engine::Task<> Run();
     engine::Task<> PlayLevel(int levelOrder);
     engine::Task<> PlayHint();
+    /// The door corridor into the first level of the run.
+    engine::Task<> PlayEnterSequence();
     void UpdateLevelProgress();
     void SkipLevel();
     bool TryShowLevelCompletePopup(int completedLevelOrder);

@@ -9,7 +9,14 @@ engine::Task<> LevelPlayer::Play() {
         engine::Log::Error("[level] " + GetObject().Name() + " has no timeline to play");
         co_return;
     }
-    co_await timeline->Play();
+    playing_ = true;
+    try {
+        co_await timeline->Play();
+    } catch (...) {
+        playing_ = false;
+        throw;
+    }
+    playing_ = false;
 }
 
 }  // namespace Games

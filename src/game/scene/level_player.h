@@ -24,7 +24,13 @@ public:
         if (timeline) timeline->Cancel();
     }
 
+    /// The logic has been started and has not yet run out or been cancelled.
+    bool IsPlaying() const { return playing_; }
+
     engine::Ref<VisualFlow::Timeline> timeline;
+
+private:
+    bool playing_ = false;
 };
 
 }  // namespace Games

@@ -33,14 +33,20 @@ void ViewReport::Shown() {
     if (showing_) return;
     showing_ = true;
     ShowingReports().push_back(this);
-    engine::DriverEvents::Record("view", viewClass_);
+    if (dialogId_.empty())
+        engine::DriverEvents::Record("view", viewClass_);
+    else
+        engine::DriverEvents::Record("dialog", dialogId_);
 }
 
 void ViewReport::Hidden() {
     if (!showing_) return;
     showing_ = false;
     std::erase(ShowingReports(), this);
-    engine::DriverEvents::Record("view_hidden", viewClass_);
+    if (dialogId_.empty())
+        engine::DriverEvents::Record("view_hidden", viewClass_);
+    else
+        engine::DriverEvents::Record("dialog_hidden", dialogId_);
 }
 
 void ViewReport::InstallHooks() {
@@ -48,10 +54,17 @@ void ViewReport::InstallHooks() {
     if (installed) return;
     installed = true;
     engine::DriverHooks::AddLook([](engine::Data& reply) {
-        engine::Data::List views;
+        engine::Data::List views, dialogs;
         if (auto* existing = reply.Find("views"); existing && existing->IsList()) views = existing->AsList();
-        for (ViewReport* v : ShowingReports()) views.emplace_back(v->viewClass_);
+        if (auto* existing = reply.Find("dialogs"); existing && existing->IsList()) dialogs = existing->AsList();
+        for (ViewReport* v : ShowingReports()) {
+            if (v->dialogId_.empty())
+                views.emplace_back(v->viewClass_);
+            else
+                dialogs.emplace_back(v->dialogId_);
+        }
         reply.Set("views", engine::Data(std::move(views)));
+        reply.Set("dialogs", engine::Data(std::move(dialogs)));
     });
     engine::DriverHooks::AddControls([](std::vector<engine::DriverControl>& out) {
         // Without a window nothing is drawn between commands, so lay the screens out now.

@@ -20,6 +20,10 @@ namespace Games {
 class ViewReport {
 public:
     explicit ViewReport(std::string viewClass) : viewClass_(std::move(viewClass)) {}
+    /// A dialog: its controls are named after its class, its events and its entry among the
+    /// dialogs of `look` after its id.
+    ViewReport(std::string dialogClass, std::string dialogId)
+        : viewClass_(std::move(dialogClass)), dialogId_(std::move(dialogId)) {}
     ~ViewReport();
     ViewReport(const ViewReport&) = delete;
     ViewReport& operator=(const ViewReport&) = delete;
@@ -38,6 +42,7 @@ public:
 
 private:
     std::string viewClass_;
+    std::string dialogId_;  // empty for a view
     std::vector<std::pair<std::string, engine::Ref<engine::Object>>> controls_;
     std::vector<engine::Ref<engine::Label>> texts_;
     bool showing_ = false;

@@ -82,6 +82,16 @@ TEST_F(Figures, DrawsWhenItsPicturesAreReadyInTheWorldAndOnTheUi) {
     EXPECT_GT(screen.Painted(), 5000);
 }
 
+TEST_F(Figures, ANewDensityKeepsDrawingThePicturesLoadedAtWake) {
+    // Woken with no renderer (100 pixels a unit), loaded, and first drawn at another density: the
+    // figure draws what it has while the sharper pictures load, on a screen drawn only now and then.
+    auto& cat = Make("rigs/cat");
+    Step(2);
+    SoftCanvas world(200, 200, {0, 1.5f}, 50, 0xFFFFFFFF);
+    cat.Draw(world);
+    EXPECT_GT(world.Painted(), 5000);
+}
+
 TEST_F(Figures, AMissingRigIsLoggedWithItsName) {
     auto& ghost = Make("rigs/nobody");
     EXPECT_FALSE(ghost.IsValid());

@@ -78,7 +78,7 @@ TEST_F(AdPluginsTest, APaidVideoHoldsTheInterstitialBackForTwoWins) {
 
 TEST_F(AdPluginsTest, AnInterstitialThatClosesBringsTheWinScreenBack) {
     Start();
-    auto* win = World().FindComponent<Games::WinView>(true);
+    auto* win = World().FindComponent<WinViews::WinView>(true);
     ASSERT_NE(win, nullptr);
     EXPECT_FALSE(win->IsShowing());
     Context()->Ads()->Interstitial()->Show(AdPlacement("LevelComplete"));  // the instant one closes at once

@@ -13,6 +13,7 @@
 #include "engine/core/console.h"
 #include "game/ads/ad_fixture.h"
 #include "game/ads/ad_setup.h"
+#include "services/local/house_ads.h"
 #include "services/local/house_network.h"
 
 namespace {
@@ -144,6 +145,51 @@ TEST_F(AdSetupTest, ADevelopmentBuildGetsTheConsoleRootAndStartsNoNetwork) {
     }
     // The shared debug root is left as it was found.
     EXPECT_EQ(DebugAdAdapter::Instance()->Interstitial(), NullInterstitialAdapter::Instance());
+}
+
+}  // namespace
+
+namespace {
+
+/// Keeps the full-screen ad up until the test closes it.
+class HeldDisplay final : public services::IHouseAdDisplay {
+public:
+    std::function<void()> close;
+    void ShowFullScreen(const services::HouseAd&, std::function<void()> closed, std::function<void()>) override {
+        close = std::move(closed);
+    }
+    void SetBannerVisible(bool, bool) override {}
+    void SetMrecVisible(bool, float, float) override {}
+};
+
+TEST_F(AdSetupTest, AWatchedHouseVideoPaysThroughTheChainAndOneClosedEarlyDoesNot) {
+    auto house = std::make_shared<services::LocalMediationSdk>();
+    auto display = std::make_shared<HeldDisplay>();
+    house->SetDisplay(display);
+    Games::AdServices services;
+    services.mediation = house;
+    services.network = network;
+    services.signals = signals;
+    Games::AdSetup setup(services, config, gameData, std::make_shared<ads_test::RecordingAnalytics>(heard), nullptr);
+    auto task = setup.InitAdsService(false);
+    Run(3);
+    ASSERT_TRUE(task.IsDone());
+    auto rewarded = setup.Ads()->RewardVideo();
+    std::vector<std::string> paid;
+    rewarded->OnRewarded.Add([&](const AdReward& r) { paid.push_back(r.RewardId); });
+    rewarded->Load();
+    Run(1);
+    ASSERT_TRUE(rewarded->IsReady());
+    rewarded->Show(AdReward("Hint"), AdPlacement("Gameplay"));
+    Run(2);
+    display->close();  // before the countdown ends
+    EXPECT_TRUE(paid.empty());
+    Run(1);  // the chain loads the next one by itself
+    ASSERT_TRUE(rewarded->IsReady());
+    rewarded->Show(AdReward("Skip"), AdPlacement("Gameplay"));
+    Run(3.1);
+    display->close();
+    EXPECT_EQ(paid, (std::vector<std::string>{"Skip"}));
 }
 
 }  // namespace

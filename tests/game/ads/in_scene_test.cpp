@@ -7,6 +7,7 @@
 #include "engine/content/template.h"
 #include "engine/core/broadcaster.h"
 #include "engine/input/finger.h"
+#include "engine/input/fingers.h"
 #include "engine/render/camera.h"
 #include "game/ads/ad_fixture.h"
 #include "game/ads/ad_setup.h"
@@ -28,8 +29,11 @@ protected:
     void BootWithPlacement() {
         Boot();
         ASSERT_TRUE(Scene() && Scene()->LevelRoot());
-        auto& placement = engine::Templates::InstantiateNow("ads/in_scene_placement", Scene()->LevelRoot());
-        object = &placement;
+        // The first level's board has a placement of its own, which woke with the game's SDK: it
+        // makes way for one that wakes with this test's.
+        if (auto* own = Scene()->LevelRoot()->GetComponentInChildren<services::InScenePlacement>(true))
+            World().DestroyImmediate(&own->GetObject());
+        object = &engine::Templates::InstantiateNow("ads/in_scene_placement", Scene()->LevelRoot());
         Games::GamePlatform platform = Games::GameContext::Platform();
         auto ads = std::make_shared<Games::AdServices>();
         ads->inScene = sdk;
@@ -111,6 +115,38 @@ TEST_F(InSceneAdsTest, AnImpressionWithoutRevenueGoesToAnalyticsOnly) {
     plugin->AdImpressionHandler({"board", "USD", 0});
     EXPECT_EQ(heard.lines, (std::vector<std::string>{"analytics ad_impression_mediation"}));
     EXPECT_EQ(Logged(engine::LogLevel::Error, "[Singular] Failed to parse valid revenue"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InSceneAdsTest, TheOtherTwoPlugInsReportAlwaysAndOnlySwitchOff) {
+    BootWithPlacement();
+    ShowOn(4);
+    auto& host = World().Create("Plugins");
+    auto& report = host.AddComponent<Ads::InGameAds::InGameAdsPlugin>();
+    report.AdImpressionHandler({"board", "", 0});  // reported as it is, with "USD"
+    EXPECT_EQ(heard.lines,
+              (std::vector<std::string>{"attribution revenue Gadsme USD", "analytics ad_impression_mediation"}));
+    auto& hide = host.AddComponent<Ads::HideInGameAdsPlugin>();
+    hide.Install().Forget();
+    engine::Broadcaster::Broadcast(Games::Messages::kHideGadsmeAds);
+    EXPECT_FALSE(object->ActiveSelf());
+    hide.Uninstall().Forget();
+}
+
+TEST_F(InSceneAdsTest, ADestroyedPlacementHearsNoMoreTouches) {
+    BootWithPlacement();
+    ShowOn(4);
+    Step(2);
+    const engine::Camera* camera = engine::Camera::Main();
+    engine::Finger finger;
+    finger.screenPosition = camera->WorldToScreen(object->Position());
+    World().Destroy(object);
+    Step();
+    engine::Fingers::FingerDown().Invoke(finger);
+    EXPECT_EQ(sdk->Interactions(), 0);
 }
 
 }  // namespace

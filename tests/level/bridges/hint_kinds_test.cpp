@@ -23,6 +23,7 @@ struct Kind {
     int frames;                   // how long it runs before the picture
     int minChanged;               // pixels (of 540 x 960) that must differ from the stage alone
     const char* shown = nullptr;  // a marker the level's own script shows before the hint runs
+    bool endsAtOnce = false;
 };
 
 class HintKindsTest : public LevelTest, public ::testing::WithParamInterface<Kind> {
@@ -81,14 +82,19 @@ TEST_P(HintKindsTest, TheHintIsDrawnOnTheStage) {
     int changed = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) changed += alone[i] != shown[i];
     EXPECT_GE(changed, kind.minChanged) << kind.hint;
-    // The text hint only raises its dialog; the others last while their action is open.
-    if (std::string(kind.hint) != "Text") EXPECT_FALSE(run.IsDone()) << kind.hint;
+    // The text hint only raises its dialog and the fades of several pictures only start them; the
+    // others last while their action is open.
+    EXPECT_EQ(run.IsDone(), kind.endsAtOnce) << kind.hint;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HintKindsTest,
-                         ::testing::Values(Kind{"Text", 40, 40000}, Kind{"Drag", 100, 1500},
+                         ::testing::Values(Kind{"Text", 40, 40000, nullptr, true}, Kind{"Drag", 100, 1500},
                                            Kind{"Wipe", 50, 1500, "WipeHand"}, Kind{"Tap", 30, 1500},
-                                           Kind{"Scan", 30, 1500}, Kind{"Fade", 30, 1500}, Kind{"Walk", 40, 800}),
+                                           Kind{"Scan", 30, 1500}, Kind{"Fade", 30, 1500}, Kind{"Walk", 40, 800},
+                                           Kind{"Press", 114, 1500}, Kind{"Places", 100, 1500}, Kind{"Swap", 100, 1500},
+                                           Kind{"Many", 30, 1500, nullptr, true},
+                                           Kind{"Halos", 30, 1500, nullptr, true}, Kind{"Scripted", 30, 1500},
+                                           Kind{"Show", 40, 1500}, Kind{"Trail", 50, 800}),
                          [](const auto& info) { return std::string(info.param.hint); });
 
 }  // namespace

@@ -6,12 +6,15 @@
 
 #include "engine/async/routine.h"
 #include "engine/core/broadcaster.h"
+#include "engine/input/pointer_events.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "level/bridges/dialog_fixture.h"
 #include "level/doubles.h"
+#include "level/hints/hint.h"
 #include "level/level_fixture.h"
 
 using namespace engine;
@@ -65,6 +68,51 @@ TEST_F(BridgedLifetimeTest, CancellingOrClearingTheLevelAtAnyFrameLeavesNothingB
             Step();
             EXPECT_TRUE(run.IsDone());
             run = Task<>();
+            EXPECT_EQ(Counts::Now(), before);
+            EXPECT_TRUE(memory.expired());
+        }
+    }
+}
+
+TEST_F(BridgedLifetimeTest, EveryKindOfHintRunningAtOnceCanBeCancelledOrClearedAtAnyFrame) {
+    HintDialogs dialogs{World()};
+    services.texts["hint_cake"] = "Drag the cake onto the plate";
+    {
+        // The text hint's dialog belongs to the game's dialogs, not to the level: it stays up
+        // (later runs leave it be), and its canvas links the UI to the fingers for good.
+        Object& stage = Templates::InstantiateNow("level-tests/bridges/hint_kinds");
+        Task<> text = Find<VisualFlow::BaseHint>(stage, "Text").Execute({});
+        Step(60);
+        World().Destroy(&stage);
+        Step();
+        ASSERT_EQ(dialogs.Showing(), 1u);
+    }
+    const Counts before = Counts::Now();
+    for (int k = 0; k <= 120; k += 6) {
+        for (bool cancelFirst : {false, true}) {
+            SCOPED_TRACE("after frame " + std::to_string(k) + (cancelFirst ? ", cancelled first" : ""));
+            Object& stage = Templates::InstantiateNow("level-tests/bridges/hint_kinds");
+            std::weak_ptr<const Referable> memory = stage.weak_from_this();
+            CancellationSource cancel;
+            std::vector<Task<>> runs;
+            std::vector<VisualFlow::BaseHint*> hints;
+            stage.GetComponentsInChildren(hints, true);
+            for (auto* hint : hints) runs.push_back(hint->Execute(cancel.Token()));
+            Step(k);
+            // Now and then a finger is down, and stays down, as the level goes: the hints that
+            // hide their hand under a finger are holding handlers.
+            if (k % 12 == 0) PointerQueue::Push(PointerEvent{PointerEvent::Type::Down, 1, {540, 960}});
+            Step();
+            if (cancelFirst) {
+                cancel.Cancel();
+                Step();
+            }
+            World().Destroy(&stage);
+            Step();
+            if (k % 12 == 0) PointerQueue::Push(PointerEvent{PointerEvent::Type::Up, 1, {540, 960}});
+            Step();
+            for (auto& run : runs) EXPECT_TRUE(run.IsDone());
+            runs.clear();
             EXPECT_EQ(Counts::Now(), before);
             EXPECT_TRUE(memory.expired());
         }

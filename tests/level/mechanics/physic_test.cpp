@@ -76,4 +76,63 @@ TEST_F(PhysicTest, AnInvalidCutRestartsAtOnce) {
     EXPECT_EQ(TrailText(), "Restart+,Done+");
 }
 
+// A fault that is not a cancellation ends the cut's run as a finished one: it is logged as an
+// exception, the finger handlers go, and the level goes on to its next step.
+struct CutFault {
+    const char* name;
+    const char* from;  // a part of the level that goes wrong
+    const char* to;
+    const char* trail;
+};
+
+class PhysicFaultTest : public PhysicTest, public ::testing::WithParamInterface<CutFault> {};
+
+TEST_P(PhysicFaultTest, IsLoggedAndTheLevelGoesOn) {
+    const CutFault fault = GetParam();
+    const std::size_t handlers = FingerHandlers();
+    std::string yaml = kLevel;
+    yaml.replace(yaml.find(fault.from), std::string(fault.from).size(), fault.to);
+    Object& level = Build(yaml);
+    std::vector<std::uint32_t> pixels(400 * 40, PackPixel(0xB9, 0x78, 0x4A, 0xFF));
+    level.FindDeep("Cut")->GetComponent<DestructibleSprite>()->SetPicture(pixels.data(), 400, 40);
+    run = level.GetComponent<VisualFlow::Timeline>()->Play();
+    Step();
+    Stroke({0, 1}, {0, -1}, 8);
+    Step(200);
+    EXPECT_EQ(TrailText(), fault.trail);
+    EXPECT_EQ(Logged(LogLevel::Exception), 1);
+    EXPECT_EQ(FingerHandlers(), handlers + 2);  // only the plank's own: it follows the fingers
+    EXPECT_TRUE(run.IsCompletedSuccessfully());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PhysicFaultTest,
+                         ::testing::Values(CutFault{"TheCheckOfTheCut", "{name: Valid, Flag: {value: true}}",
+                                                    "{name: Valid, Flag: {value: true, broken: true}}", "Done+"},
+                                           CutFault{"TheReaction", "{name: Win, Probe: {}}",
+                                                    "{name: Win, Probe: {fail: true}}", "Win!,Done+"},
+                                           CutFault{"TheWinCheck", "{name: Wins, Flag: {value: true}}",
+                                                    "{name: Wins, Flag: {value: true, broken: true}}", "Done+"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicTest, APlainCutWhosePictureIsGoneLogsItAndTheLevelGoesOn) {
+    Object& level = Build(R"(
+name: Swing
+components: {Timeline: {startingAction: Logic}}
+children:
+  - {name: Rope, DestructibleSprite: {}}
+  - name: Logic
+    Sequence: {}
+    children:
+      - {name: Cut, PhysicDelete: {destructible: Rope}}
+      - {name: Done, Probe: {}}
+)");
+    World().Destroy(level.Find("Rope"));
+    Step();
+    run = level.GetComponent<VisualFlow::Timeline>()->Play();
+    Step(2);
+    EXPECT_EQ(TrailText(), "Done+");
+    EXPECT_EQ(Logged(LogLevel::Exception), 1);
+    EXPECT_EQ(FingerHandlers(), 0u);
+}
+
 }  // namespace

@@ -2,12 +2,14 @@
 // and the key following the finger. Writes PNGs to TRICKDOOR_SHOTS (when set) for a look by eye;
 // the assertions read the pixels themselves.
 
+#include <cmath>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include "engine/host/headless_host.h"
 #include "engine/input/selectable.h"
+#include "engine/mask/destructible_sprite.h"
 #include "engine/mask/scratch_mask.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -17,6 +19,7 @@
 #include "engine/scene/world.h"
 #include "level/mechanics/mechanic.h"
 #include "level/mechanics/mechanics_fixture.h"
+#include "level/mechanics/physic/physic_delete.h"
 #include "level/mechanics/presenters/presenters.h"
 
 using namespace engine;
@@ -157,6 +160,92 @@ children:
     const auto px = host_->GetRenderer().ReadPixels();
     EXPECT_EQ(At(px, line->points[10]), PackPixel(0, 0, 0, 255));  // the line is drawn where it went
     Push(PointerEvent::Type::Up, {0, 3});
+}
+
+TEST_F(ScreenshotTest, ThePatternTrackStaysUnderTheFinger) {
+    // A fog over the night sky; rubbing along the marks leaves the track open behind the eraser
+    // while the finger is still down.
+    Object& level = Build(R"(
+name: Moon
+components: {Timeline: {startingAction: Logic}}
+children:
+  - {name: Night, SpriteRenderer: {sprite: art/backdrops/night.svg, size: [10.8, 19.2], sortingOrder: -10}}
+  - {name: Fog, use: level-kit/erasable, sprite: art/props/cloud_far.svg, position: [0, 1.6], scale: [3, 3, 1], brush: 0.5}
+  - {name: Rig, Eraser: {mask: Fog, brushAreaRoot: Rig/Brush}, children: [{name: Brush}]}
+  - {name: Tip, EraserBrush: {}, children: [{name: Art, position: [-0.24, 0.5], SpriteRenderer: {sprite: level-kit/eraser.svg, sortingOrder: 900}}]}
+  - name: Marks
+    children:
+      - {name: A, position: [-1.5, 1.1]}
+      - {name: B, position: [-0.5, 1.4]}
+      - {name: C, position: [0.5, 1.1]}
+  - name: Logic
+    Sequence: {}
+    children:
+      - {name: Trace, DeletePattern: {eraser: Rig, eraserBrush: Tip, pointRoot: Marks, checkBoxSize: [0.8, 0.8, 1]}}
+      - {name: Done, Probe: {}}
+)");
+    Frames(5);
+    auto run = level.GetComponent<VisualFlow::Timeline>()->Play();
+    Frames(3);
+    host_->GetRenderer().Render();
+    const auto before = host_->GetRenderer().ReadPixels();
+
+    Push(PointerEvent::Type::Down, {-1.5f, 1.1f});
+    for (int i = 1; i <= 16; ++i) {
+        const float t = static_cast<float>(i) / 16;  // an arch through the marks
+        Push(PointerEvent::Type::Move, {-1.5f + 2 * t, 1.1f + 1.2f * t * (1 - t)});
+    }
+    Frames(10);  // the finger rests: the track stays
+    Shot("pattern_mid.png");
+    host_->GetRenderer().Render();
+    const auto px = host_->GetRenderer().ReadPixels();
+    EXPECT_NE(At(px, {-1.5f, 1.1f}), At(before, {-1.5f, 1.1f}));  // where the stroke began: open
+    EXPECT_EQ(At(px, {1.8f, 0.8f}), At(before, {1.8f, 0.8f}));    // the fog off the track is untouched
+    EXPECT_TRUE(level.Find("Tip")->ActiveSelf());
+    Push(PointerEvent::Type::Up, {0.5f, 1.1f});
+}
+
+TEST_F(ScreenshotTest, CutPiecesFallAndLandOnTheCounter) {
+    Object& level = Build(R"(
+name: Shelf
+components: {Timeline: {startingAction: Logic}}
+children:
+  - {name: Kitchen, SpriteRenderer: {sprite: art/backdrops/kitchen.svg, size: [10.8, 19.2], sortingOrder: -10}}
+  - {name: Counter, position: [0, -2.2], BoxCollider2D: {size: [10, 0.4]}}  # the counter top
+  - {name: Valid, Flag: {value: true}}
+  - name: Logic
+    Sequence: {}
+    children:
+      - name: Plank
+        position: [0, 1]
+        components:
+          DestructibleSprite: {followFingers: true, brushSize: 0.4}
+          PhysicDeleteMechanic: {validateDelete: Valid, winCondition: Valid, winAction: Plank/Win, loseAction: Plank/Win, restartAction: Plank/Win}
+        children:
+          - {name: Win, Probe: {}}
+      - {name: Done, Probe: {}}
+)");
+    auto* plank = level.FindDeep("Plank")->GetComponent<DestructibleSprite>();
+    std::vector<std::uint32_t> pixels(400 * 40, PackPixel(0xB9, 0x78, 0x4A, 0xFF));
+    for (int x = 0; x < 400; ++x)  // an ink edge along the top and the bottom
+        for (int y : {0, 1, 2, 37, 38, 39})
+            pixels[static_cast<std::size_t>(y) * 400 + x] = PackPixel(0x2E, 0x24, 0x40, 0xFF);
+    plank->SetPicture(pixels.data(), 400, 40);  // 4 x 0.4 units
+    Frames(5);
+    auto run = level.GetComponent<VisualFlow::Timeline>()->Play();
+    Frames(2);
+    Push(PointerEvent::Type::Down, {0.3f, 2});
+    for (int i = 1; i <= 10; ++i) Push(PointerEvent::Type::Move, {0.3f, 2 - 0.2f * i});
+    Push(PointerEvent::Type::Up, {0.3f, 0});
+    Frames(90);  // they fall, hit the counter and come to rest
+    Shot("cut_fallen.png");
+    auto* mechanic = level.FindDeep("Plank")->GetComponent<PhysicDeleteMechanic>();
+    ASSERT_GE(mechanic->splitObjects.size(), 2u);
+    for (auto& piece : mechanic->splitObjects) {
+        const Vec3 p = piece->GetObject().Position();
+        EXPECT_LT(p.y, 0.5f);   // fallen
+        EXPECT_GT(p.y, -2.2f);  // and stopped by the counter, not through it
+    }
 }
 
 }  // namespace

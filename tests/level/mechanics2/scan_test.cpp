@@ -5,6 +5,7 @@
 
 #include "engine/content/template.h"
 #include "engine/input/fingers.h"
+#include "engine/input/selectable.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
@@ -127,6 +128,41 @@ TEST_F(ScanTest, TheScanTakesOnlyAReleaseOverItsTarget) {
     EXPECT_EQ(TouchHandlers(), 0u);
 }
 
+TEST_F(ScanTest, ASecondFingerNeitherDropsNorSteersNorHurriesTheScanner) {
+    {
+        engine::Object& level = engine::Templates::InstantiateNow("level-tests/mechanics2/scan.yaml");
+        Play(level);
+        engine::Object& scanner = *level.Find("Logic/Look")->Child(0);
+        Down({-2, -5});
+        Move({0, -3});
+        Down({-3, 3}, 2);  // another finger touches, wanders and lifts
+        Move({-4, 4}, 2);
+        Up({-4, 4}, 2);
+        Hold({0, -3}, 0.3f);
+        EXPECT_TRUE(scanner.GetComponent<engine::Selectable>()->IsSelected());
+        EXPECT_LT(glm::distance(engine::Vec2(scanner.Position()), Vec2(0, -3)), 0.05f);
+        Move({2, -1.5f});
+        Hold({2, -1.5f}, 0.5f);
+        Up({2, -1.5f});
+        Step(2);
+        EXPECT_EQ(TrailText(), "Done+");
+        World().Destroy(&level);
+        Step();
+    }
+    Trail().clear();
+    engine::Object& level = Level();
+    Play(level);
+    Carry(level, {-2, 2});
+    Down({3, -3}, 2);
+    Hold({-2, 2}, 0.6f);
+    EXPECT_TRUE(level.Find("A")->ActiveSelf());  // two fingers down gather no faster than one
+    Up({3, -3}, 2);
+    EXPECT_TRUE(Find<engine::Selectable>(level, "Scanner").IsSelected());
+    Hold({-2, 2}, 0.5f);
+    EXPECT_FALSE(level.Find("A")->ActiveSelf());
+    Up({-2, 2});
+}
+
 TEST_F(ScanTest, ProgressCountsTheTargetsGone) {
     engine::Object& level = Build(R"(
 name: Count
@@ -147,7 +183,7 @@ TEST_F(ScanTest, ClearingTheLevelWhileScanningHarmsNothing) {
     engine::Object& level = Level();
     Play(level);
     Carry(level, {-2, 2});
-    Down({3, -3}, 2);  // a second finger gathers time too
+    Down({3, -3}, 2);  // and a second finger on the screen
     Hold({-2, 2}, 0.5f);
     World().Destroy(&level);
     Step();

@@ -101,7 +101,7 @@ children:
     EXPECT_EQ(TrailText(), "Done+");
 }
 
-TEST_F(TapTest, TapScreenTakesATapAnywhere) {
+TEST_F(TapTest, TapScreenTakesATapAnywhereButOnTheControls) {
     engine::Object& level = Build(R"(
 name: Anywhere
 components: {Timeline: {startingAction: Logic}}
@@ -115,6 +115,11 @@ children:
     Play(level);
     Flick({0, 0}, {3, 0});
     Step(2);
+    EXPECT_EQ(TrailText(), "");
+    engine::Fingers::SetControlsTest([](Vec2 screen) { return screen.y < 300; });
+    Tap({0, -8});  // on a button of the screen
+    Step(2);
+    engine::Fingers::SetControlsTest({});
     EXPECT_EQ(TrailText(), "");
     Tap({-5.3f, -9.5f});  // the far corner
     Step(2);

@@ -1,12 +1,19 @@
 #pragma once
-// The in-level screen: the level label, the task bubble and the hint and skip buttons over the
-// level being played. The level's mechanics announce failed tries; the first brings the hint
-// button ("showhint"), the second the skip button ("showskip"). A press asks for the hint or
-// the skip ("hint", "skip"); once a hint has been shown the hint button stays away for the level.
+// The in-level screen: the level plate, the settings button, the task bubble whose lines take
+// turns, the hint and skip buttons and a cover that fades away as a level starts. The level's
+// mechanics announce failed tries; the first brings the hint button ("showhint"), the second the
+// skip button ("showskip"). A press asks for a rewarded video; its reward is the hint ("hint")
+// or the skip ("skip"). Once a hint has been shown the hint button stays away for the level.
+//
+// The hint lines run as scheduler routines of this view alone: replacing them never stops anyone
+// else's routine.
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/async/routine.h"
+#include "engine/async/task.h"
 #include "engine/core/event.h"
 #include "framework/ui/view.h"
 #include "framework/ui/view_presenter.h"
@@ -14,12 +21,17 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class Image;
 class Label;
 }  // namespace engine
 namespace Tavo::Games {
 class IDisposable;
 }
+namespace Tavo::Ads::Adapters {
+struct AdReward;
+struct AdError;
+}  // namespace Tavo::Ads::Adapters
 
 namespace Games {
 
@@ -35,27 +47,43 @@ public:
     void Show() override;
     void Hide() override;
 
-    void SetLevelText(const std::string& text);
-    void SetHintText(const std::string& text);
-    void SetHintButtonVisible(bool visible);
-    void SetSkipButtonVisible(bool visible);
-    bool HintButtonVisible() const;
-    /// The cover over the level fades away as a level starts.
+    /// The cover turns opaque at once (fast fade in) or fades away over 1 s.
+    void FadeIn();
     void FadeOut();
+    void DisableUIInteract(bool value);
+    void SetLevelCurrent(const std::string& level);
+    void SetHintText(const std::string& text);
+    void SetHintPopupVisibility(bool visible);
+    engine::Task<> ShowHintButton();
+    engine::Task<> ShowSkipButton();
+    engine::Task<> HideHintButton();
+    engine::Task<> HideSkipButton();
+    bool HintButtonVisible() const;
+    bool SkipButtonVisible() const;
+    const std::vector<std::string>& HintTexts() const { return hintTexts; }
 
     engine::Ref<engine::Label> hintText;
     engine::Ref<engine::Label> levelTextCurrent;
-    engine::Ref<engine::Button> hintButton;
-    engine::Ref<engine::Button> skipButton;
+    engine::Ref<engine::Button> hintButton, settingButton, skipButton;
     engine::Ref<engine::Image> bgImage;
+    std::vector<engine::Ref<engine::CanvasGroup>> canvasGroups;
     engine::Ref<engine::Object> hintPopup;
+    float hintTextDelayTime = 2;
 
-    engine::Event<> OnClickHint;
-    engine::Event<> OnClickSkip;
+    engine::Event<> OnClickHint, OnClickSetting, OnClickSkip;
 
 private:
+    engine::Task<> ShowButton(engine::Ref<engine::Button> button);
+    engine::Task<> HideButton(engine::Ref<engine::Button> button);
+    engine::Routine HintCycle();
+    engine::Routine HintLines();
+    void StopHintRoutines();
     void HintClicked() { OnClickHint.Invoke(); }
+    void SettingClicked() { OnClickSetting.Invoke(); }
     void SkipClicked() { OnClickSkip.Invoke(); }
+
+    std::vector<std::string> hintTexts;
+    std::vector<engine::RoutineHandle> hintRoutines_;
     ViewReport report_;
 };
 
@@ -79,15 +107,28 @@ private:
     void LevelCompleteHandler();
     void PlayAgainHandler();
     void HintHandler();
+    void CorrectOptionHandler();
     void ShowHintButton();
     void ShowSkipButton();
+    engine::Task<> ShowHintButtonTask();
+    engine::Task<> ShowSkipButtonTask();
     void ClickHintHandler();
     void ClickSkipHandler();
+    void SettingHandler();
+    void RestoreAdsHandler();
+    void RewardedHandler(const Tavo::Ads::Adapters::AdReward& reward);
+    void RewardShowFailHandler(const Tavo::Ads::Adapters::AdReward& reward, const Tavo::Ads::Adapters::AdError& error);
+    /// Shows the rewarded video for `rewardId`, or the notice when none is ready. Without an ad
+    /// set-up the press is the reward.
+    void AskForVideo(const char* rewardId);
+    void Grant(const std::string& rewardId);
+    void SetLabel(int order);
 
     GameContext& context;
     GameplayView* gameplayView = nullptr;
     bool isDisplayedHint = false;
     std::shared_ptr<Tavo::Games::IDisposable> levelStartSubscription;
+    bool videoListeners_ = false;
 };
 
 }  // namespace Games

@@ -117,12 +117,7 @@ void BaseDrag::DeselectHandler() {
     if (headerGraphic) headerGraphic->SetActive(false);
 }
 
-bool BaseDrag::Holds(const engine::Finger& finger) const {
-    if (!selectable || !selectable->IsSelected()) return false;
-    // Another finger on the screen neither steers nor drops what this one holds.
-    const engine::Finger* holder = selectable->SelectingFinger();
-    return !holder || holder->index == finger.index;
-}
+bool BaseDrag::Holds(const engine::Finger& finger) const { return selectable && selectable->HeldBy(finger); }
 
 void BaseDrag::FingerUpdateHandler(const engine::Finger& finger) {
     if (!Holds(finger)) return;
@@ -364,15 +359,15 @@ void DraggableObject::OnDisable() {
 }
 
 void DraggableObject::FingerUpdate(const engine::Finger& finger) {
-    if (!selectable || !selectable->IsSelected()) return;
+    if (!selectable || !selectable->HeldBy(finger)) return;
     const engine::Vec3 w = finger.GetWorldPosition();
     engine::Object& o = GetObject();
     o.SetPosition(engine::SmoothDamp(o.Position(), {w.x + offset.x, w.y + offset.y, 0}, velocity_, smoothTime,
                                      engine::Time::DeltaTime()));
 }
 
-void DraggableObject::FingerUp(const engine::Finger&) {
-    if (!selectable || !selectable->IsSelected()) return;
+void DraggableObject::FingerUp(const engine::Finger& finger) {
+    if (!selectable || !selectable->HeldBy(finger)) return;
     selectable->Deselect();
     if (backToStartPos) BackLater().Forget();
 }

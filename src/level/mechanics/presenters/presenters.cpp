@@ -168,6 +168,12 @@ void ToolInitializer<Visualizer, Source>::Dispose() {
 }
 
 template <class Visualizer, class Source>
+void ToolInitializer<Visualizer, Source>::OnDestroy() {
+    if (listening_) engine::Broadcaster::RemoveListener(ToolTraits<Source>::message, this, &ToolInitializer::Replace);
+    listening_ = false;
+}
+
+template <class Visualizer, class Source>
 void ToolInitializer<Visualizer, Source>::OnDisable() {
     // The level goes back: its tool goes with it rather than to the pool.
     if (spawned_) spawned_->GetWorld().Destroy(spawned_.Get());

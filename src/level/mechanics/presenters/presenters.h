@@ -89,6 +89,8 @@ public:
     engine::Task<> Initialize(std::optional<Games::SheetShopData> row) override;
     void Dispose() override;
     void OnDisable() override;
+    /// A level destroyed without being cleaned first still stops listening for tool changes.
+    void OnDestroy() override;
 
     engine::Ref<engine::Object> Spawned() const { return spawned_; }
 

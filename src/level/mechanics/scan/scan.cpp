@@ -62,15 +62,15 @@ void Scan::SelectHandler() {
     startDrag.Invoke();
 }
 
-void Scan::FingerUpdateHandler(const engine::Finger&) {
-    if (!selectable->IsSelected() || !target->Active()) return;
+void Scan::FingerUpdateHandler(const engine::Finger& finger) {
+    if (!selectable->HeldBy(finger) || !target->Active()) return;
     const engine::Vec3 at = scannerTrans->Position();
     checkPos = {at.x, at.y};
     inside = target->ContainsWorldSpace(checkPos);
 }
 
-void Scan::FingerUpHandler(const engine::Finger&) {
-    if (selectable->IsSelected()) selectable->Deselect();
+void Scan::FingerUpHandler(const engine::Finger& finger) {
+    if (selectable->HeldBy(finger)) selectable->Deselect();
 }
 
 void Scan::DeselectHandler() {

@@ -54,8 +54,8 @@ void ScanMultiTarget::SelectHandler() {
     startDrag.Invoke();
 }
 
-void ScanMultiTarget::FingerUpdateHandler(const engine::Finger&) {
-    if (!selectable->IsSelected()) return;
+void ScanMultiTarget::FingerUpdateHandler(const engine::Finger& finger) {
+    if (!selectable->HeldBy(finger)) return;  // a second finger neither drops it nor speeds the timer
     const engine::Vec3 at = scannerPrefab->Position();
     const engine::Vec2 p{at.x, at.y};
     for (const auto& target : targets) {
@@ -72,8 +72,8 @@ void ScanMultiTarget::FingerUpdateHandler(const engine::Finger&) {
     if (completeTarget == static_cast<int>(targets.size())) complete = true;
 }
 
-void ScanMultiTarget::FingerUpHandler(const engine::Finger&) {
-    if (!selectable->IsSelected()) return;
+void ScanMultiTarget::FingerUpHandler(const engine::Finger& finger) {
+    if (!selectable->HeldBy(finger)) return;
     selectable->Deselect();
     timer = 0;
 }

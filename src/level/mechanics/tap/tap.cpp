@@ -70,7 +70,11 @@ engine::Task<> TapScreen::OnExecuting(engine::CancellationToken token) {
     if (fault) std::rethrow_exception(fault);
 }
 
-void TapScreen::FingerTapHandler(const engine::Finger&) { complete = true; }
+// A tap on the screen's own controls (the hint or skip button) is meant for them, not the level.
+void TapScreen::FingerTapHandler(const engine::Finger& finger) {
+    if (finger.startedOverGui || finger.IsOverGui()) return;
+    complete = true;
+}
 
 void TapScreen::Dispose() {
     VisualAction::Dispose();

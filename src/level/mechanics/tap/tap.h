@@ -42,7 +42,7 @@ private:
     std::vector<engine::Vec3> path_;
 };
 
-/// Completes once a tap has landed anywhere.
+/// Completes once a tap has landed anywhere but on the screen's controls.
 class TapScreen final : public VisualAction, public IMechanic {
 public:
     static void Describe(engine::Fields<TapScreen>& f) { f.Inherit<VisualAction>(); }
