@@ -39,9 +39,9 @@ TEST_F(LevelsTest, TheShippedSheetsGiveTheDefaultListAndTheShopRows) {
               (std::vector<std::string>{"L_004#1", "L_002#2", "L_021#3", "L_009#4", "L_019#5"}));
     EXPECT_EQ(addresses.back(), "L_031#40");
     EXPECT_EQ(c.LevelRepository->First()->Id(), "L_004");
-    EXPECT_EQ(c.EraserShopDatabase->Get(1)->PrefabKey, "EraseBrush_normal");
+    EXPECT_EQ(c.EraserShopDatabase->Get(1)->PrefabKey, "meta/erasers/eraser_01.svg");  // the shop's icon
     EXPECT_TRUE(c.PenShopDatabase->Get(1).has_value());
-    EXPECT_EQ(c.ShopData.size(), 1u);
+    EXPECT_EQ(c.ShopData.size(), 20u);
 }
 
 TEST_F(LevelsTest, ARemoteListOrdersLevelsOfTheContent) {

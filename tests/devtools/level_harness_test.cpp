@@ -80,14 +80,13 @@ TEST_F(LevelHarnessTest, PlaysALevelToItsWinWithNoGameContext) {
 }
 
 TEST_F(LevelHarnessTest, TheGamesOwnLevelGetsItsEraserAndAFaultyLevelIsOnlyLogged) {
-    // The game's sheets have no eraser 3: the shop's own error line, and the eraser level's
-    // mechanic is prepared without a row.
+    // The game's sheets have eraser 3: the eraser level's mechanic is prepared with its row.
     Games::LevelAutoPlay::SetRequestedLevel("L_004");
     auto& harness = Harness("");
     ASSERT_TRUE(harness.levelRoot);
     EXPECT_NE(harness.mechanicInitializer, nullptr);
     EXPECT_EQ(Logged(engine::LogLevel::Error, "cannot be read"), 0);
-    EXPECT_EQ(Logged(engine::LogLevel::Error, "Shop item does not exist 3"), 1);
+    EXPECT_EQ(Logged(engine::LogLevel::Error, "Shop item does not exist 3"), 0);
     World().DestroyImmediate(&harness.GetObject());
     World().DestroyImmediate(&harness.levelRoot->GetObject());
 

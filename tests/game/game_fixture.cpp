@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "data/levels/level_repository.h"
 #include "data/register_components.h"
 #include "engine/content/assets.h"
@@ -120,6 +122,26 @@ int GameTest::LevelOrder() const {
 
 int GameTest::Broadcasts(const std::string& name) const {
     return static_cast<int>(std::count(broadcasts.begin(), broadcasts.end(), name));
+}
+
+ContentWithoutLevel::ContentWithoutLevel(const std::string& level) {
+    namespace fs = std::filesystem;
+    const fs::path content = TRICKDOOR_SOURCE_DIR "/content";
+    copy_ = fs::temp_directory_path() / ("td-content-" + std::to_string(::getpid()) + "-" + level);
+    fs::remove_all(copy_);
+    fs::create_directories(copy_ / "levels");
+    for (const auto& entry : fs::directory_iterator(content))
+        if (entry.path().filename() != "levels")
+            fs::create_directory_symlink(entry.path(), copy_ / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(content / "levels"))
+        if (entry.path().filename() != level)
+            fs::create_symlink(entry.path(), copy_ / "levels" / entry.path().filename());
+    engine::Content::SetRoot(copy_.string());
+}
+
+ContentWithoutLevel::~ContentWithoutLevel() {
+    engine::Content::SetRoot(TRICKDOOR_SOURCE_DIR "/content");
+    std::filesystem::remove_all(copy_);
 }
 
 }  // namespace game_test

@@ -45,6 +45,19 @@ struct DataDir {
     std::filesystem::path path;
 };
 
+/// A copy of the content folder made of links, with every level but one, used as the content
+/// root while it lives: a level that the sheets list and whose template cannot be found.
+class ContentWithoutLevel {
+public:
+    explicit ContentWithoutLevel(const std::string& level);
+    ~ContentWithoutLevel();
+    ContentWithoutLevel(const ContentWithoutLevel&) = delete;
+    ContentWithoutLevel& operator=(const ContentWithoutLevel&) = delete;
+
+private:
+    std::filesystem::path copy_;
+};
+
 class GameTest : public testing_support::EngineTest {
 protected:
     /// `levelProd` replaces the shipped level list ("Id,PrefabAddress 1,L_004 ..."); empty keeps it.

@@ -115,25 +115,11 @@ TEST_F(LevelCycleTest, AnOrderNeitherAskedNorSavedInTheCataloguePlaysTheNearestL
     EXPECT_TRUE(RunUntil([&] { return LevelOrder() == 1; }));
 }
 
-// A level listed in the sheets whose folder is missing: a copy of the content folder made of
-// links, with every level but L_021.
+// A level listed in the sheets whose folder is missing.
 class MissingTemplateTest : public LevelCycleTest {
 protected:
-    MissingTemplateTest() : LevelCycleTest("Id,PrefabAddress 1,L_021 2,L_004") {
-        namespace fs = std::filesystem;
-        const fs::path content = TRICKDOOR_SOURCE_DIR "/content";
-        copy_ = fs::temp_directory_path() / ("td-content-" + std::to_string(::getpid()));
-        fs::create_directories(copy_ / "levels");
-        for (const auto& entry : fs::directory_iterator(content))
-            if (entry.path().filename() != "levels")
-                fs::create_directory_symlink(entry.path(), copy_ / entry.path().filename());
-        for (const auto& entry : fs::directory_iterator(content / "levels"))
-            if (entry.path().filename() != "L_021")
-                fs::create_symlink(entry.path(), copy_ / "levels" / entry.path().filename());
-        engine::Content::SetRoot(copy_.string());
-    }
-    ~MissingTemplateTest() override { std::filesystem::remove_all(copy_); }
-    std::filesystem::path copy_;
+    MissingTemplateTest() : LevelCycleTest("Id,PrefabAddress 1,L_021 2,L_004") {}
+    ContentWithoutLevel content_{"L_021"};
 };
 
 TEST_F(MissingTemplateTest, ATemplateThatCannotLoadMovesOnToTheNextLevel) {

@@ -137,16 +137,24 @@ public:
         ASSERT_EQ(LevelUp(), level.address);
         StartClock();
     }
-    /// A hard level waits for its Play; any other level is already running.
+    /// A hard level waits for its Play; any other level is already running. The hard-level
+    /// screen types its message out before Play takes a press, so Play is pressed until it goes.
     void StartClock() {
-        Data look = Ask(R"({"do":"look"})");
-        for (const Data& c : look.Find("controls")->AsList()) {
-            const std::string name = c.Find("name")->AsString();
-            if (name.rfind("HardLevelView/", 0) == 0 && name.find("lay") != std::string::npos) {
-                ASSERT_TRUE(Click(name));
-                ASSERT_TRUE(Wait(0.5));
+        bool pressed = false;
+        for (int tries = 0; tries < 40; ++tries) {
+            Data look = Ask(R"({"do":"look"})");
+            bool hard = false;
+            for (const Data& v : look.Find("views")->AsList()) hard = hard || v.AsString() == "HardLevelView";
+            std::string play;
+            for (const Data& c : look.Find("controls")->AsList()) {
+                const std::string name = c.Find("name")->AsString();
+                if (name.rfind("HardLevelView/", 0) == 0 && name.find("lay") != std::string::npos) play = name;
             }
+            if (!hard || (play.empty() && pressed)) return;
+            if (!play.empty()) pressed = Click(play) || pressed;
+            ASSERT_TRUE(Wait(0.5));
         }
+        FAIL() << "the hard-level screen never let the level start";
     }
     /// Takes whatever a rewarded video or full-screen ad puts up, once it can be closed.
     void CloseAd() {

@@ -1,6 +1,7 @@
 // What the game reports as outside scripts see it through trickdoor-drive: the analytics and
-// attribution events of a played sequence, in the replies and in the data folder's files; and a
-// game process that dies on a level, reported once at the next launch.
+// attribution events of a played sequence (first launch, a win, a hint, a skip, an ad), in the
+// replies and in the data folder's files; and a game process that dies on a level, reported once
+// at the next launch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,6 +72,13 @@ protected:
         }
         return out;
     }
+    /// The non-fatal reports of a previous process's end.
+    std::vector<std::string> ExitReports() const {
+        std::vector<std::string> out;
+        for (const auto& e : Seen("crash"))
+            if (e.rfind("exception PreviousExitException: ", 0) == 0) out.push_back(e);
+        return out;
+    }
     double TimeOf(const std::string& kind, const std::string& entry) const {
         for (const Data& e : events_) {
             if (e.Find("kind")->AsString() != kind || !e.Find("params")) continue;
@@ -108,10 +116,6 @@ constexpr const char* kBoardMediation =
 constexpr const char* kBoardRevenue = R"(ad_revenue {"platform":"Gadsme","currency":"USD","revenue":0.0005})";
 constexpr const char* kVideoMediation =
     R"(ad_impression_mediation {"ad_platform":"ApplovinMax","ad_source":"House","ad_format":"RewardedVideo","currency":"USD","value":0.01})";
-// The game's own record of each paid impression, heard on the outermost layer of the format's chain:
-// after the mediation's record, before the network's. Its level is the player's current one.
-constexpr const char* kMrecRevenue =
-    R"(ad_revenue_sdk {"eventName":"ad_revenue_sdk","level":"2","play_mode":"normal","ad_format":"mrec","value":"0.0008","location":"Win","ad_network":"House"})";
 constexpr const char* kVideoRevenue =
     R"(ad_revenue_sdk {"eventName":"ad_revenue_sdk","level":"2","play_mode":"normal","ad_format":"rewarded","value":"0.01","location":"Gameplay","ad_network":"House"})";
 constexpr const char* kVideoNetwork =
@@ -165,7 +169,7 @@ TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
         R"(level_end {"eventName":"level_end","level":"1","level_mode":"normal","success":"true"})",
         // The win screen's medium rectangle: the mediation's record, then the network's.
         kMrecMediation,
-        kMrecRevenue,
+        R"(ad_revenue_sdk {"eventName":"ad_revenue_sdk","level":"2","play_mode":"normal","ad_format":"mrec","value":"0.0008","location":"Win","ad_network":"House"})",
         kMrecNetwork,
         // Level 2, its free hint, then a hint and a skip, each paid for by a video watched to its end.
         R"(hint {"eventName":"hint","level":"2"})",
@@ -225,7 +229,7 @@ TEST_F(ReportsTest, APlayedSequenceSendsExactlyItsEventsInOrder) {
     Quit(*again);
     EXPECT_FALSE(Seen("crash").empty());
     for (const auto& e : Seen("analytics")) EXPECT_NE(e.rfind("init_", 0), 0u) << e;
-    for (const auto& e : Seen("crash")) EXPECT_NE(e.rfind("exception", 0), 0u) << e;
+    EXPECT_EQ(ExitReports(), std::vector<std::string>{});
 }
 
 TEST_F(ReportsTest, AProcessDeadOnALevelIsReportedOnceAtTheNextLaunch) {
@@ -233,8 +237,10 @@ TEST_F(ReportsTest, AProcessDeadOnALevelIsReportedOnceAtTheNextLaunch) {
         int signal;
         std::string reason, description;
     };
+    int crashes = 0;
     for (const Case& c : {Case{SIGSEGV, "crash_native", "SIGSEGV"}, Case{SIGKILL, "signaled", "killed"}}) {
         SCOPED_TRACE(c.reason);
+        ++crashes;
         {
             auto doomed = Start();
             UntilLevelStarts(*doomed);
@@ -251,13 +257,10 @@ TEST_F(ReportsTest, AProcessDeadOnALevelIsReportedOnceAtTheNextLaunch) {
         EXPECT_EQ(has("key prev_exit_level_id=L_004"), 1);
         EXPECT_EQ(has("key prev_exit_level_order=1"), 1);
         EXPECT_EQ(has("key prev_exit_desc=" + c.description), 1);
-        EXPECT_EQ(std::count_if(crash.begin(), crash.end(), [](auto& e) { return e.rfind("exception", 0) == 0; }), 1);
-        std::string exception;
-        for (auto& e : crash)
-            if (e.rfind("exception", 0) == 0) exception = e;
-        EXPECT_NE(exception.find("PreviousExitException: Previous process exit: " + c.reason), std::string::npos)
-            << exception;
-        EXPECT_NE(exception.find("on level L_004 (" + c.description + ")"), std::string::npos) << exception;
+        std::vector<std::string> reports = ExitReports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find("Previous process exit: " + c.reason), std::string::npos) << reports[0];
+        EXPECT_NE(reports[0].find("on level L_004 (" + c.description + ")"), std::string::npos) << reports[0];
 
         // Reported once: the launch after that one follows a normal quit.
         events_.clear();
@@ -266,7 +269,14 @@ TEST_F(ReportsTest, AProcessDeadOnALevelIsReportedOnceAtTheNextLaunch) {
         Quit(*third);
         crash = Seen("crash");
         EXPECT_EQ(has("key prev_exit_reason=" + c.reason), 0);
-        EXPECT_EQ(std::count_if(crash.begin(), crash.end(), [](auto& e) { return e.rfind("exception", 0) == 0; }), 0);
+        EXPECT_EQ(ExitReports(), std::vector<std::string>{});
+
+        // The report file holds one non-fatal report for each crash so far.
+        std::ifstream file(dir_ / "crash_reports.jsonl");
+        int written = 0;
+        for (std::string line; std::getline(file, line);)
+            written += line.find("PreviousExitException: Previous process exit: ") != std::string::npos;
+        EXPECT_EQ(written, crashes);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "devtools/screens/dev_screens.h"
 
+#include "devtools/screens/meta_screens.h"
 #include "devtools/shop/demo_shop.h"
 #include "engine/content/template.h"
 #include "engine/core/log.h"
@@ -14,7 +15,7 @@ namespace devtools {
 std::string DevScreenTemplate(const std::string& name) {
     if (name == "world-time") return "devtools/world_time";
     if (name == "demo-shop") return "devtools/demo_shop";
-    return {};
+    return MetaScreenTemplate(name);
 }
 
 void DevScreenOpener::Describe(engine::Fields<DevScreenOpener>& f) { f.Required("screen", &DevScreenOpener::screen); }
@@ -32,6 +33,8 @@ void DevScreenOpener::Update() {
     try {
         if (screen == DevScreenTemplate("demo-shop"))
             OpenDemoShop();
+        else if (std::string name = MetaScreenName(screen); !name.empty())
+            devtools::OpenMetaScreen(name, *GameScene().first, *GameScene().second);
         else
             engine::Templates::InstantiateNow(screen);
     } catch (const std::exception& e) {
@@ -40,7 +43,7 @@ void DevScreenOpener::Update() {
     GetObject().GetWorld().Destroy(&GetObject());
 }
 
-void DevScreenOpener::OpenDemoShop() {
+std::pair<Games::GamePresenter*, Games::GameContext*> DevScreenOpener::GameScene() const {
     Games::GamePresenter* scene = nullptr;
     Games::GameContext* context = nullptr;
     for (const auto& root : GetObject().GetWorld().Roots()) {
@@ -48,6 +51,11 @@ void DevScreenOpener::OpenDemoShop() {
         if (!context) context = root->GetComponentInChildren<Games::GameContext>(true);
     }
     if (!scene || !context) throw std::runtime_error("the game scene is not up");
+    return {scene, context};
+}
+
+void DevScreenOpener::OpenDemoShop() {
+    auto [scene, context] = GameScene();
     engine::Object& root = engine::Templates::InstantiateNow(screen, &scene->GetObject());
     auto shop =
         std::make_shared<Games::Demo_ShopViewPresenter>(*scene, root, Games::LoadPimloRows(), context->GetGameData());

@@ -4,8 +4,14 @@
 // level's LevelPlayer to be active in the world, places the screen's template, and goes.
 
 #include <string>
+#include <utility>
 
 #include "engine/scene/component.h"
+
+namespace Games {
+class GameContext;
+class GamePresenter;
+}  // namespace Games
 
 namespace devtools {
 
@@ -25,6 +31,7 @@ public:
 private:
     /// The prototype shop over the game scene, with the player's progress.
     void OpenDemoShop();
+    std::pair<Games::GamePresenter*, Games::GameContext*> GameScene() const;
     bool done_ = false;
 };
 

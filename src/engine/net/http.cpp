@@ -25,9 +25,11 @@ struct Global {
     std::map<CURL*, HttpRequest*> live;
 };
 
+// Never destroyed: a request may still be given back while the process's statics go (a
+// coroutine frame freed by the scheduler's own destruction), and it must find the map alive.
 Global& G() {
-    static Global g;
-    return g;
+    static Global* g = new Global();
+    return *g;
 }
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {

@@ -2,10 +2,7 @@
 // loads (also stored for the next launch's report), and a level whose template cannot load.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "analytics/crash/crash_reporter.h"
-#include "engine/content/content.h"
 #include "engine/storage/settings.h"
 #include "game/game_fixture.h"
 #include "services/crash_report_service.h"
@@ -16,18 +13,7 @@ namespace {
 
 class CrashReportsTest : public GameTest {
 protected:
-    // Level 1 is listed in the sheets, but its folder is left out of a linked copy of the content.
     CrashReportsTest() : GameTest("Id,PrefabAddress 1,L_021 2,L_004") {
-        namespace fs = std::filesystem;
-        const fs::path content = TRICKDOOR_SOURCE_DIR "/content";
-        for (const auto& entry : fs::directory_iterator(content))
-            if (entry.path().filename() != "levels")
-                fs::create_directory_symlink(entry.path(), copy_.path / entry.path().filename());
-        fs::create_directories(copy_.path / "levels");
-        for (const auto& level : fs::directory_iterator(content / "levels"))
-            if (level.path().filename() != "L_021")
-                fs::create_symlink(level.path(), copy_.path / "levels" / level.path().filename());
-        engine::Content::SetRoot(copy_.path.string());
         Tracking::CrashReporter::UseService(service);
         service->onReport.Add([this](const std::string& kind, const std::string& text, const std::string& key) {
             reports.push_back(kind == "key" ? key + "=" + text : kind + " " + text);
@@ -38,8 +24,7 @@ protected:
         Tracking::CrashReporter::ResetForTests();
     }
 
-    DataDir copy_;  // removed with the test
-
+    ContentWithoutLevel content_{"L_021"};  // the first level of this list cannot load
     std::shared_ptr<services::LocalCrashReportService> service =
         std::make_shared<services::LocalCrashReportService>(nullptr);
     std::vector<std::string> reports;
@@ -48,7 +33,7 @@ protected:
 TEST_F(CrashReportsTest, TheDeviceEachLevelLoadedAndAFailedLoadAreReported) {
     Boot();
     ASSERT_EQ(LevelAddress(), "L_004");
-    ASSERT_GE(reports.size(), 10u) << testing::PrintToString(reports);
+    ASSERT_GE(reports.size(), 10u);
     EXPECT_EQ(reports[0].rfind("device_tier=Ram", 0), 0u) << reports[0];
     EXPECT_EQ(reports[1].rfind("device_ram_mb=", 0), 0u) << reports[1];
     const std::vector<std::string> levels{

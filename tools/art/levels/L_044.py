@@ -40,9 +40,17 @@ GUILTY = '<g transform="translate(-14 0) rotate(-20)">' + COOKIE + '<path d="M34
     '<path d="M52 -30q12 18 0 26q-12-8 0-26Z" fill="#4FA8E0" stroke-width="6"/>'
 
 
+def chalk():
+    """A cookie and a question mark in chalk, for the board."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 170" width="300" height="170">'
+            '<g fill="none" stroke="#FFF" stroke-opacity=".85" stroke-width="9" stroke-linecap="round" stroke-linejoin="round">'
+            '<circle cx="80" cy="86" r="60"/><circle cx="60" cy="66" r="6"/><circle cx="98" cy="76" r="6"/><circle cx="72" cy="112" r="6"/>'
+            '<path d="M200 56q6-30 36-30q30 0 30 28q0 20-26 30q-10 4-10 22"/><circle cx="230" cy="140" r="4"/></g></svg>\n')
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     for name, text in {"plate.svg": plate(), "snout_crumbs.svg": snout(), "not_me.svg": bubble(NOT_ME),
-                       "guilty.svg": bubble(GUILTY)}.items():
+                       "guilty.svg": bubble(GUILTY), "chalk.svg": chalk()}.items():
         with open(os.path.join(OUT, name), "w") as f:
             f.write(text)

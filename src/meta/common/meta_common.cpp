@@ -1,0 +1,97 @@
+#include "meta/common/meta_common.h"
+
+#include <map>
+
+#include "engine/core/ref.h"
+#include "engine/host/driver_hooks.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/dialogs/dialogs.h"
+#include "framework/localization/localization.h"
+#include "framework/services/service_locator.h"
+
+namespace Games::Meta {
+
+std::string Localized(const std::string& id) {
+    auto* service = Qorv::Services::ServiceLocator::GetService<Qorv::Localization::ILocalizationService>();
+    return service ? service->GetLocalizedString(id) : id;
+}
+
+void ShowAdNetworkError(Qorv::UI::DialogManager* dialogs) {
+    if (!dialogs) return;
+    Qorv::UI::AutoHideNotificationDialog* notice = nullptr;
+    if (dialogs->TryShowModalDialogOnce(Framework::DialogId::GenericAutoHide, notice) && notice)
+        notice->SetText(Localized(MetaTexts::kAdNetworkError));
+}
+
+// The game scene makes no home or settings screen yet: these have nothing to show.
+void ShowHomeScreen(Qorv::UI::BaseScenePresenter&) {}
+void HideHomeScreen(Qorv::UI::BaseScenePresenter&) {}
+void ShowSettingScreen(Qorv::UI::BaseScenePresenter&) {}
+
+namespace {
+
+struct Entry {
+    std::string name;
+    engine::Ref<engine::Object> object;
+};
+
+std::map<const engine::Object*, Entry>& Entries() {
+    // Never destroyed: cells that go with the last objects at exit still take themselves off.
+    static auto* entries = new std::map<const engine::Object*, Entry>();
+    return *entries;
+}
+
+void InstallHook() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    engine::DriverHooks::AddControls([](std::vector<engine::DriverControl>& out) {
+        engine::Canvas::ForceUpdateCanvases();
+        for (auto& [key, entry] : Entries()) {
+            engine::Object* o = entry.object.TryGet();
+            if (!o || !o->ActiveInHierarchy()) continue;
+            auto* rect = o->GetComponent<engine::RectTransform>();
+            if (!rect) continue;
+            auto corners = rect->ScreenCorners();
+            out.push_back({entry.name, (corners[0] + corners[2]) * 0.5f});
+        }
+    });
+}
+
+}  // namespace
+
+void CellControls::Set(engine::Object& control, std::string name) {
+    InstallHook();
+    Entries()[&control] = Entry{std::move(name), engine::Ref<engine::Object>(&control)};
+}
+
+void CellControls::Remove(engine::Object& control) { Entries().erase(&control); }
+
+std::size_t CellControls::Count() {
+    std::erase_if(Entries(), [](const auto& e) { return !e.second.object; });
+    return Entries().size();
+}
+
+}  // namespace Games::Meta
+
+namespace Games::Meta {
+
+bool DialogCurrencyNotices::ShowAutoHide(const std::string& text) {
+    Qorv::UI::AutoHideNotificationDialog* notice = nullptr;
+    if (!dialogs_ || !dialogs_->TryShowModalDialog(Framework::DialogId::GenericAutoHide, notice) || !notice)
+        return false;
+    notice->SetText(text);
+    return true;
+}
+
+bool DialogCurrencyNotices::ShowOkNoTitle(const std::string& text) {
+    Qorv::UI::NotificationOkDialog* notice = nullptr;
+    if (!dialogs_ || !dialogs_->TryShowModalDialog(Framework::DialogId::GenericOkNoTitle, notice) || !notice)
+        return false;
+    notice->SetContentText(text);
+    return true;
+}
+
+}  // namespace Games::Meta
