@@ -246,13 +246,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelTest, ::testing::ValuesIn(MadeLevels()),
                          [](const ::testing::TestParamInfo<Level>& info) { return info.param.address; });
 
 // The whole list in one sitting: each level solved, the win screen's Next, on to the next, and
-// after the last the coming-soon screen. It stops at the first level that is not made yet.
+// after the last the coming-soon screen. A level of the list that is not made fails the run.
 TEST(AllLevels, PlayInOrderIntoComingSoon) {
     const std::vector<Level> levels = LevelList();
-    std::string missing;
-    for (const Level& level : levels)
-        if (!Made(level)) missing += " " + std::to_string(level.order) + ":" + level.address;
-    if (!missing.empty()) GTEST_SKIP() << "the whole list plays once every level is made; not yet:" << missing;
     // The rating prompt is asked for once and is not what this run is about.
     Game game("540x960", R"({"is_show_aoa": false, "require_internet": false, "rating_popup": false})");
     game.Boot();

@@ -111,9 +111,6 @@ protected:
         fs::remove_all(dir_);
     }
     ~PlayThroughTest() override { fs::remove_all(dir_); }
-    static bool LevelShips(const std::string& address) {
-        return fs::exists(fs::path(TRICKDOOR_SOURCE_DIR) / "content/levels" / address / (address + ".yaml"));
-    }
     fs::path dir_;
 };
 
@@ -175,8 +172,6 @@ TEST_F(PlayThroughTest, TheFirstTwoLevelsWithHintSettingsAndHomeThenARestartResu
 }
 
 TEST_F(PlayThroughTest, FromTheSplashThroughTheDoorToLevelFiveAndBackAfterARestart) {
-    if (!LevelShips("L_021") || !LevelShips("L_009") || !LevelShips("L_019"))
-        GTEST_SKIP() << "levels 3 to 5 (L_021, L_009, L_019) are not in the content yet";
     {
         Player p(dir_);
         PlayTheFirstTwoLevels(p);

@@ -47,7 +47,8 @@ std::vector<std::pair<float, float>> WinningStroke(const std::string& address) {
 class RealWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is missing (tools/packages.txt)";
+        // Both come with the project's package list (tools/packages.txt): their absence is a fault.
+        ASSERT_TRUE(OnPath("Xvfb") && OnPath("xdotool")) << "Xvfb or xdotool is missing";
         dir_ = fs::temp_directory_path() / ("td-window-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
