@@ -24,9 +24,13 @@ public:
     virtual engine::Task<> End() = 0;
 };
 
+/// A plug-in on a scene object. Most plug-ins only listen from Install to Uninstall: Begin and End
+/// do nothing unless a plug-in gives them work.
 class MonoPlugin : public engine::Component, public IPlugin {
 public:
     static void Describe(engine::Fields<MonoPlugin>&) {}
+    engine::Task<> Begin() override { co_return; }
+    engine::Task<> End() override { co_return; }
 };
 
 class MonoPluginInstaller : public engine::Component {

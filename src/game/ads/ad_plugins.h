@@ -40,8 +40,6 @@ public:
     static void Describe(engine::Fields<DelayInterAfterShowReward>& f);
     engine::Task<> Install() override;
     engine::Task<> Uninstall() override;
-    engine::Task<> Begin() override { co_return; }
-    engine::Task<> End() override { co_return; }
     /// CanShowInter off for "cooldown_inter_after_show_reward" seconds (nothing starts it).
     engine::Task<> CooldownShowInter();
 
@@ -78,8 +76,6 @@ public:
     static void Describe(engine::Fields<ShowOpenAdAfterBootPlugin>& f);
     engine::Task<> Install() override;
     engine::Task<> Uninstall() override;
-    engine::Task<> Begin() override { co_return; }
-    engine::Task<> End() override { co_return; }
 
     engine::Ref<Games::GameContext> gameContext;
 
@@ -93,8 +89,6 @@ public:
     static void Describe(engine::Fields<ShowOpenAdOnResumePlugin>& f);
     engine::Task<> Install() override;
     engine::Task<> Uninstall() override;
-    engine::Task<> Begin() override { co_return; }
-    engine::Task<> End() override { co_return; }
 
     engine::Ref<Games::GameContext> gameContext;
     bool ResumeFromAds() const { return resumeFromAds; }
@@ -119,8 +113,6 @@ public:
     static void Describe(engine::Fields<LoadFirstAdsPlugin>& f);
     engine::Task<> Install() override;
     engine::Task<> Uninstall() override;
-    engine::Task<> Begin() override { co_return; }
-    engine::Task<> End() override { co_return; }
 
     engine::Ref<Games::GameContext> gameContext;
 

@@ -34,8 +34,6 @@ public:
     static void Describe(engine::Fields<GadsmeAdsPlugin>& f);
     engine::Task<> Install() override;
     engine::Task<> Uninstall() override;
-    engine::Task<> Begin() override { co_return; }
-    engine::Task<> End() override { co_return; }
 
     void ShowGadsMeAdsHandler(Games::LevelPlayer* levelPlayer);
     void HideGadsMeAdsHandler(Games::LevelPlayer* levelPlayer);
@@ -58,8 +56,6 @@ public:
     static void Describe(engine::Fields<HideInGameAdsPlugin>& f) { f.Inherit<Tavo::Games::Plugins::MonoPlugin>(); }
     engine::Task<> Install() override;
     engine::Task<> Uninstall() override;
-    engine::Task<> Begin() override { co_return; }
-    engine::Task<> End() override { co_return; }
     void HideGadsmeAdsHandler(Games::LevelPlayer* levelPlayer);
 
 private:
@@ -73,8 +69,6 @@ public:
     static void Describe(engine::Fields<InGameAdsPlugin>& f);
     engine::Task<> Install() override;
     engine::Task<> Uninstall() override;
-    engine::Task<> Begin() override { co_return; }
-    engine::Task<> End() override { co_return; }
     void AdImpressionHandler(const services::InSceneImpression& impression);
 
     engine::Ref<Games::GameContext> gameContext;

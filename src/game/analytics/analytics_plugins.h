@@ -33,8 +33,6 @@ namespace Tracking {
 class AnalyticsPlugin : public Tavo::Games::Plugins::MonoPlugin {
 public:
     static void Describe(engine::Fields<AnalyticsPlugin>& f);
-    engine::Task<> Begin() override { co_return; }
-    engine::Task<> End() override { co_return; }
 
     engine::Ref<Games::GameContext> gameContext;
 

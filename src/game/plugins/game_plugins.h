@@ -41,8 +41,6 @@ public:
     static void Describe(engine::Fields<LevelInteractionPlugin>& f) { f.Inherit<Tavo::Games::Plugins::MonoPlugin>(); }
     engine::Task<> Install() override;
     engine::Task<> Uninstall() override;
-    engine::Task<> Begin() override { co_return; }
-    engine::Task<> End() override { co_return; }
 
     void InteractionHandler();
     void PlayLevelHandler(int) { interactionNumber = 0; }
@@ -62,8 +60,6 @@ public:
     static void Describe(engine::Fields<PauseLevelSoundPlugin>& f);
     engine::Task<> Install() override;
     engine::Task<> Uninstall() override;
-    engine::Task<> Begin() override { co_return; }
-    engine::Task<> End() override { co_return; }
 
     void PauseLevelSound();
     void ResumeLevelSound();
@@ -80,8 +76,6 @@ public:
     static void Describe(engine::Fields<PauseAudioOnPausedPlugin>& f);
     engine::Task<> Install() override;
     engine::Task<> Uninstall() override;
-    engine::Task<> Begin() override { co_return; }
-    engine::Task<> End() override { co_return; }
 
     void GamePausedHandler();
     void GameResumedHandler();
