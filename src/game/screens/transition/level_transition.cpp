@@ -275,23 +275,29 @@ void Place(engine::Object* what, engine::Object* where) {
 }
 }  // namespace
 
-engine::Task<> LevelTransitionView::PlayEnterSequence(int prev, int current, int next, bool isFirstLevel, float s) {
+LevelTransitionView::Doors LevelTransitionView::SetUp(int prev, int current, int next, bool showPrev) {
     LayOut();
     LevelDoor* p = prevDoor.TryGet();
     LevelDoor* c = currentDoor.TryGet();
     LevelDoor* n = nextDoor.TryGet();
     if (!p || !c || !n) throw engine::MissingReference("the corridor lacks a door");
     SetCutoff(0);
-    p->SetVisibility(!isFirstLevel);
-    n->SetVisibility(true);
+    p->SetVisibility(showPrev);
+    n->SetVisibility(next >= 0);
     p->SetLevelText(prev);
     c->SetLevelText(current);
-    n->SetLevelText(next);
+    if (next >= 0) n->SetLevelText(next);
     Place(doorMovementTrans.TryGet(), focusCurrentDoorTrans.TryGet());
+    return {*p, *c, *n};
+}
+
+engine::Task<> LevelTransitionView::PlayEnterSequence(int prev, int current, int next, bool isFirstLevel, float s) {
+    Doors doors = SetUp(prev, current, next, !isFirstLevel);
     Place(deathTrans.TryGet(), deathStartingTrans.TryGet());
-    p->Finish();
-    c->Close();
-    n->Close();
+    doors.prev.Finish();
+    doors.current.Close();
+    doors.next.Close();
+    LevelDoor* c = &doors.current;
     engine::Ref<LevelTransitionView> self(this);
     co_await engine::DelayMs(CalculateTaskDelay(200, s));
     Sound(hummingSound);
@@ -304,21 +310,10 @@ engine::Task<> LevelTransitionView::PlayEnterSequence(int prev, int current, int
 }
 
 engine::Task<> LevelTransitionView::PlayNextLevelSequence(int prev, int current, int next, bool isFirstLevel, float s) {
-    LayOut();
-    LevelDoor* p = prevDoor.TryGet();
-    LevelDoor* c = currentDoor.TryGet();
-    LevelDoor* n = nextDoor.TryGet();
-    if (!p || !c || !n) throw engine::MissingReference("the corridor lacks a door");
-    SetCutoff(0);
-    p->SetVisibility(!isFirstLevel);
-    n->SetVisibility(true);
-    p->SetLevelText(prev);
-    c->SetLevelText(current);
-    n->SetLevelText(next);
-    Place(doorMovementTrans.TryGet(), focusCurrentDoorTrans.TryGet());
-    p->Finish();
-    c->Finish();
-    n->Close();
+    Doors doors = SetUp(prev, current, next, !isFirstLevel);
+    doors.prev.Finish();
+    doors.current.Finish();
+    doors.next.Close();
     if (engine::Object* host = deathTrans.TryGet()) {
         Place(host, deathStartingTrans.TryGet());
         host->SetParent(&GetObject(), true);
@@ -337,17 +332,9 @@ engine::Task<> LevelTransitionView::PlayNextLevelSequence(int prev, int current,
 }
 
 engine::Task<> LevelTransitionView::PlayLastLevelSequence(int prev, int current, float s) {
-    LayOut();
-    LevelDoor* p = prevDoor.TryGet();
-    LevelDoor* c = currentDoor.TryGet();
-    LevelDoor* n = nextDoor.TryGet();
-    if (!p || !c || !n) throw engine::MissingReference("the corridor lacks a door");
-    SetCutoff(0);
-    p->SetVisibility(true);
-    n->SetVisibility(false);
-    p->SetLevelText(prev);
-    c->SetLevelText(current);
-    Place(doorMovementTrans.TryGet(), focusCurrentDoorTrans.TryGet());
+    Doors doors = SetUp(prev, current, -1, true);
+    LevelDoor* p = &doors.prev;
+    LevelDoor* c = &doors.current;
     engine::Object* host = deathTrans.TryGet();
     if (!host) throw engine::MissingReference("the corridor has no host");
     if (c->DoorMaskTrans()) host->SetParent(c->DoorMaskTrans(), true);

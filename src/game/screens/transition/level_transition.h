@@ -106,6 +106,12 @@ public:
     Qorv::Pools::ObjectTemplate laughEmoPrefab;
 
 private:
+    struct Doors {
+        LevelDoor &prev, &current, &next;
+    };
+    /// The corridor as every sequence begins it: laid out, open, the doors numbered (the next one
+    /// only when `next` is a level; it is hidden otherwise), the view on the current door.
+    Doors SetUp(int prev, int current, int next, bool showPrev);
     void SetCutoff(float cutoff);
     void Puppet(int move);
     void Sound(const std::string& name, bool stop = false);
