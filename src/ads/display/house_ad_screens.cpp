@@ -1,5 +1,7 @@
 #include "ads/display/house_ad_screens.h"
 
+#include "ads/display/screen_parts.h"
+
 #include <algorithm>
 
 #include "engine/async/free_standing.h"
@@ -16,6 +18,11 @@
 
 namespace Ads {
 
+using ScreenParts::Build;
+using ScreenParts::Child;
+using ScreenParts::OnClick;
+using ScreenParts::Report;
+
 namespace {
 
 // The house's own games. Each ad shows the next one in turn.
@@ -26,11 +33,6 @@ const HousePromo kPromos[] = {
 
 const engine::Color kCoral = engine::Color::Rgb(0xF0785A);
 const engine::Color kSlate = engine::Color::Rgb(0x9C9BB8);
-
-engine::Object* Child(const engine::Ref<engine::Object>& root, std::string_view path) {
-    auto* o = root.TryGet();
-    return o ? o->Find(path) : nullptr;
-}
 
 template <class T>
 T* Part(const engine::Ref<engine::Object>& root, std::string_view path) {
@@ -46,12 +48,6 @@ void SetArt(const engine::Ref<engine::Object>& root, std::string_view path, cons
     if (auto* image = Part<engine::Image>(root, path)) image->SetSprite(art);
 }
 
-/// A control the driver may click, when it is on screen.
-void Report(std::vector<engine::DriverControl>& out, const std::string& name, engine::Object* o) {
-    if (!o || !o->ActiveInHierarchy()) return;
-    if (auto* rect = o->GetComponent<engine::RectTransform>()) out.push_back({name, rect->ScreenRect().Center()});
-}
-
 /// The width of the screen-wide canvas of `root`, in its units.
 float CanvasWidth(const engine::Ref<engine::Object>& root) {
     auto* o = root.TryGet();
@@ -61,11 +57,6 @@ float CanvasWidth(const engine::Ref<engine::Object>& root) {
     engine::Vec2 ref = canvas->referenceResolution;
     float scale = std::min(area.width / ref.x, area.height / ref.y);  // the canvas expands to the screen
     return scale > 0 ? area.width / scale : ref.x;
-}
-
-/// Calls `f` once per click of the button at `path`.
-void OnClick(const engine::Ref<engine::Object>& root, std::string_view path, std::function<void()> f) {
-    if (auto* button = Part<engine::Button>(root, path)) button->clicked.Add(std::move(f));
 }
 
 }  // namespace
@@ -96,16 +87,6 @@ HouseAdScreens::~HouseAdScreens() {
     engine::DriverHooks::Remove(controlsHook_);
     for (auto* slot : {&fullScreen_, &banner_, &mrec_, &consent_})
         if (auto* o = slot->TryGet()) o->GetWorld().Destroy(o);
-}
-
-engine::Object& HouseAdScreens::Build(engine::Ref<engine::Object>& slot, const char* address, const char* name) {
-    if (auto* o = slot.TryGet()) return *o;
-    auto& o = engine::Templates::InstantiateNow(address);
-    o.SetName(name);
-    o.KeepAcrossLoads();
-    o.SetActive(false);
-    slot = engine::Ref<engine::Object>(o);
-    return o;
 }
 
 const HousePromo& HouseAdScreens::NextPromo() {

@@ -58,7 +58,6 @@ public:
 
 private:
     struct FullScreen;
-    engine::Object& Build(engine::Ref<engine::Object>& slot, const char* address, const char* name);
     const HousePromo& NextPromo();
     void CloseFullScreen();
     static engine::Task<> HideAtEndOfFrame(std::weak_ptr<HouseAdScreens> self, std::uint64_t show);

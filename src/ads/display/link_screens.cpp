@@ -1,5 +1,7 @@
 #include "ads/display/link_screens.h"
 
+#include "ads/display/screen_parts.h"
+
 #include "engine/content/template.h"
 #include "engine/host/driver_hooks.h"
 #include "engine/scene/world.h"
@@ -10,24 +12,10 @@
 
 namespace Ads {
 
-namespace {
-
-engine::Object* Child(const engine::Ref<engine::Object>& root, std::string_view path) {
-    auto* o = root.TryGet();
-    return o ? o->Find(path) : nullptr;
-}
-
-void Report(std::vector<engine::DriverControl>& out, const std::string& name, engine::Object* o) {
-    if (!o || !o->ActiveInHierarchy()) return;
-    if (auto* rect = o->GetComponent<engine::RectTransform>()) out.push_back({name, rect->ScreenRect().Center()});
-}
-
-void OnClick(const engine::Ref<engine::Object>& root, std::string_view path, std::function<void()> f) {
-    auto* o = Child(root, path);
-    if (auto* button = o ? o->GetComponent<engine::Button>() : nullptr) button->clicked.Add(std::move(f));
-}
-
-}  // namespace
+using ScreenParts::Build;
+using ScreenParts::Child;
+using ScreenParts::OnClick;
+using ScreenParts::Report;
 
 LinkScreens::LinkScreens() {
     controlsHook_ = engine::DriverHooks::AddControls([this](std::vector<engine::DriverControl>& out) {
@@ -44,16 +32,6 @@ LinkScreens::~LinkScreens() {
     engine::DriverHooks::Remove(controlsHook_);
     for (auto* slot : {&link_, &hub_})
         if (auto* o = slot->TryGet()) o->GetWorld().Destroy(o);
-}
-
-engine::Object& LinkScreens::Build(engine::Ref<engine::Object>& slot, const char* address, const char* name) {
-    if (auto* o = slot.TryGet()) return *o;
-    auto& o = engine::Templates::InstantiateNow(address);
-    o.SetName(name);
-    o.KeepAcrossLoads();
-    o.SetActive(false);
-    slot = engine::Ref<engine::Object>(o);
-    return o;
 }
 
 void LinkScreens::ShowLinkScreen(services::AlmediaPlacementType, std::function<void(bool)> answered) {

@@ -28,7 +28,6 @@ public:
     bool HubShowing() const { return static_cast<bool>(hub_) && hub_->ActiveSelf(); }
 
 private:
-    engine::Object& Build(engine::Ref<engine::Object>& slot, const char* address, const char* name);
     void Answer(bool linked);
     void CloseHub();
 
