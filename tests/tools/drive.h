@@ -99,6 +99,8 @@ public:
             if (e.Find("kind")->AsString() == kind && e.Find("name")->AsString() == name) return true;
         return false;
     }
+    /// The events kept since the start or the last ForgetEvents, log lines aside.
+    const std::vector<engine::Data>& Events() const { return events_; }
     void ForgetEvents() {
         events_.clear();
         faults_.clear();

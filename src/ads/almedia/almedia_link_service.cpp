@@ -185,20 +185,23 @@ void AlmediaLinkService::HideAds() {
 void AlmediaLinkService::KeepAdsOff(Qorv::UI::BaseModalDialog& dialog, std::function<void()> onHidden) {
     HideAds();
     auto connection = std::make_shared<engine::Connection>();
-    *connection = dialog.OnHiding.Add([connection, &dialog, onHidden](Qorv::UI::BaseModalDialog*) {
+    *connection = dialog.OnHiding.Add([this, connection, &dialog, onHidden](Qorv::UI::BaseModalDialog*) {
         dialog.OnHiding.Remove(*connection);
-        engine::Broadcaster::Broadcast(Messages::kRestoreAds);
+        // A dialog that opened the SDK's screen leaves the ads away until that screen goes.
+        if (!sdkScreenUp_) engine::Broadcaster::Broadcast(Messages::kRestoreAds);
         if (onHidden) onHidden();
     });
 }
 
 void AlmediaLinkService::ScreenPresented(services::AlmediaScreen) {
+    sdkScreenUp_ = true;
     HideAds();
     engine::Broadcaster::Broadcast(Messages::kPauseLevelSound);
     engine::Broadcaster::Broadcast(VisualFlow::Messages::kPauseLevel, true);
 }
 
 void AlmediaLinkService::ScreenDismissed(services::AlmediaScreen, const std::string&) {
+    sdkScreenUp_ = false;
     engine::Broadcaster::Broadcast(Messages::kResumeLevelSound);
     engine::Broadcaster::Broadcast(VisualFlow::Messages::kPauseLevel, false);
     engine::Broadcaster::Broadcast(Messages::kRestoreAds);

@@ -93,6 +93,7 @@ private:
     int popupIntervalLevels = 4;
     bool hasPendingClaim = false;
     bool claimPopupOpen = false;
+    bool sdkScreenUp_ = false;
     std::shared_ptr<services::IAlmedia> sdk_;
     std::shared_ptr<services::IAttributionService> attribution_;
 };

@@ -112,6 +112,11 @@ AlmediaRewardsHint* AlmediaRewardsHint::Show(engine::Button& button, const std::
     label.wrap = true;
     label.raycastTarget = false;
     label.SetText(message);
+    // Outside scripts read the coach mark's message like any screen's words.
+    hint.textsHook_ =
+        engine::DriverHooks::AddTexts([ref = engine::Ref<engine::Label>(label)](std::vector<std::string>& out) {
+            if (auto* l = ref.TryGet(); l && l->GetObject().ActiveInHierarchy()) out.push_back(l->text);
+        });
 
     button.clicked.Add(&hint, &AlmediaRewardsHint::Close);
     engine::Tweens::Fade(overlay, fade, 1, 0.25f);
@@ -132,8 +137,14 @@ void AlmediaRewardsHint::Close() {
     engine::Tweens::Fade(*overlay, *fade, 0, 0.2f).OnComplete([overlay] { overlay->GetWorld().Destroy(overlay); });
 }
 
+AlmediaRewardsHint::~AlmediaRewardsHint() {
+    if (textsHook_) engine::DriverHooks::Remove(textsHook_);
+}
+
 void AlmediaRewardsHint::OnDestroy() {
     if (auto* button = target.TryGet()) button->clicked.Remove(this, &AlmediaRewardsHint::Close);
+    if (textsHook_) engine::DriverHooks::Remove(textsHook_);
+    textsHook_ = 0;
 }
 
 }  // namespace AlmediaLink

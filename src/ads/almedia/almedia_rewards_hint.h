@@ -32,12 +32,16 @@ public:
     /// Once: stops catching touches, fades out and destroys the overlay.
     void Close();
     void OnDestroy() override;
+    ~AlmediaRewardsHint() override;
 
     engine::Ref<engine::CanvasGroup> group;
     engine::Ref<engine::Button> target;
     bool closing = false;
     /// Where the message's box sits (overlay units from the bottom left), for tests.
     float messageCentreX = 0;
+
+private:
+    int textsHook_ = 0;
 };
 
 }  // namespace AlmediaLink

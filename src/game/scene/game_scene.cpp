@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/almedia/almedia_link_service.h"
 #include "analytics/crash/crash_reporter.h"
 #include "data/config/config_provider.h"
 #include "data/levels/level_loader.h"
@@ -136,10 +137,16 @@ engine::Task<> GameScene::Run() {
     if (order < 0) order = context.GetGameData().CurrentLevelOrder;
     PlayLevelHandler(order);
     engine::Broadcaster::AddListener(Messages::kDeepLinkLevel, this, &GameScene::DeepLinkLevelHandler);
+    if (auto* link = context.AlmediaLink()) {
+        link->OnClaimPending.Add(this, &GameScene::AlmediaClaimPendingHandler);
+        link->TryShowClaimPopup();
+    }
 }
 
 void GameScene::Exit(bool reload) {
     if (engine::Engine::HasCurrent()) engine::Engine::Current().onLowMemory.Remove(this, &GameScene::LowMemoryHandler);
+    if (auto* link = Context() ? Context()->AlmediaLink() : nullptr)
+        link->OnClaimPending.Remove(this, &GameScene::AlmediaClaimPendingHandler);
     RemoveDriverHooks();
     BaseSceneControllerOf::Exit(reload);
 }
@@ -346,8 +353,19 @@ bool GameScene::TryShowLevelCompletePopup(int completedLevelOrder) {
     if (!context.GetGameData().Rated && context.RateConfig.HasLevel(completedLevelOrder) &&
         context.Config()->GetValue(ConfigKeys::kRatingPopup)->Boolean())
         return ShowRate();
-    // The rewards-link popup comes with the rewards link; until then the win screen follows.
+    auto* link = context.AlmediaLink();
+    if (link && link->ShouldAutoShowPopup(completedLevelOrder) &&
+        link->TryShowLinkPopup(services::AlmediaPlacementType::Popup, [self = engine::Ref<GameScene>(this)] {
+            if (self) self->ShowLevelComplete();
+        })) {
+        GameData::SetAlmediaLinkLastAutoPopupLevel(completedLevelOrder);
+        return true;
+    }
     return false;
+}
+
+void GameScene::AlmediaClaimPendingHandler() {
+    if (auto* link = Context()->AlmediaLink()) link->TryShowClaimPopup();
 }
 
 bool GameScene::ShowRate() {

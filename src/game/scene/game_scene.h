@@ -72,6 +72,7 @@ public:
     void DeepLinkLevelHandler();
     void LowMemoryHandler();
     void LimitedTimeViewClickPlayHandler();
+    void AlmediaClaimPendingHandler();
 
     /// Every level start passes here; the last one asked for wins.
     engine::Task<> StartNewLevel(RemoteLevel::LevelRuntime current, RemoteLevel::LevelRuntime next);

@@ -18,8 +18,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/support/soft_draw_list.h"
 #include "framework/dialogs/dialogs.h"
+#include "game/ads/ad_setup.h"
 #include "game/context/game_context.h"
 #include "game/game_fixture.h"
+#include "game/screens/gameplay/gameplay_view.h"
 
 namespace {
 
@@ -205,6 +207,70 @@ TEST_F(AlmediaTest, TheCoachMarkKeepsItsMessageOnScreenAndGoesOnATap) {
         World().Destroy(&canvas);
         Step();
     }
+}
+
+// The in-level screen's button over the game's own rewards-link service.
+class AlmediaButtonTest : public game_test::GameTest {
+protected:
+    AlmediaButtonTest() { extraConfig = "\"almedia_link_enabled\": true, \"almedia_link_unlock_level\": 1"; }
+    void ConfigurePlatform(Games::GamePlatform& platform) override {
+        static bool registered = (ads_layer::RegisterComponents(), true);
+        (void)registered;
+        platform.ads = std::make_shared<Games::AdServices>();
+        platform.ads->rewardsLink = sdk;
+    }
+    Games::GameplayView* View() {
+        for (auto* v : World().FindComponents<Games::GameplayView>(true)) return v;
+        return nullptr;
+    }
+    bool Face(engine::Ref<engine::Object>& face) const { return face && face->ActiveSelf(); }
+
+    std::shared_ptr<FakeAlmedia> sdk = std::make_shared<FakeAlmedia>();
+};
+
+TEST_F(AlmediaButtonTest, TheButtonFollowsTheStatusPulsesUntilLinkedAndOpensWhatTheStatusAllows) {
+    Boot();
+    auto* view = View();
+    ASSERT_TRUE(view && view->almediaLinkButton);
+    EXPECT_FALSE(view->IsAlmediaLinkButtonVisible());  // not yet eligible
+
+    sdk->Become(Kind::Eligible);
+    ASSERT_TRUE(view->IsAlmediaLinkButtonVisible());
+    EXPECT_TRUE(Face(view->almediaEligibleContent));
+    EXPECT_FALSE(Face(view->almediaLinkedContent));
+    EXPECT_TRUE(view->AlmediaPulseRunning());
+    const float restScale = view->almediaEligibleContent->LocalScale().x;
+    Step(30);
+    EXPECT_GT(view->almediaEligibleContent->LocalScale().x, restScale);
+
+    // Not linked: the offer, with the level held while it is up.
+    std::size_t mark = broadcasts.size();
+    view->almediaLinkButton->Click();
+    Step(2);
+    auto* dialog = World().FindComponent<AlmediaLink::AlmediaLinkDialog>();
+    ASSERT_TRUE(dialog && dialog->GetObject().ActiveInHierarchy());
+    EXPECT_EQ(std::vector<std::string>(broadcasts.begin() + mark, broadcasts.end()),
+              (std::vector<std::string>{"pauselevelsound", "pauselevel"}));
+    mark = broadcasts.size();
+    dialog->GetObject().GetComponent<Qorv::UI::YesNoDialog>()->Hide();
+    Step(30);
+    EXPECT_EQ(std::vector<std::string>(broadcasts.begin() + mark, broadcasts.end()),
+              (std::vector<std::string>{"restoreads", "resumelevelsound", "pauselevel"}));
+
+    // Linked: the still face, back at its own size, and a press opens the hub with no pause of
+    // the screen's own.
+    sdk->Become(Kind::Linked);
+    EXPECT_FALSE(Face(view->almediaEligibleContent));
+    EXPECT_TRUE(Face(view->almediaLinkedContent));
+    EXPECT_FALSE(view->AlmediaPulseRunning());
+    EXPECT_FLOAT_EQ(view->almediaEligibleContent->LocalScale().x, restScale);
+    mark = broadcasts.size();
+    view->almediaLinkButton->Click();
+    EXPECT_EQ(sdk->calls, std::vector<std::string>{"hub"});
+    EXPECT_EQ(std::count(broadcasts.begin() + mark, broadcasts.end(), "pauselevelsound"), 0);
+
+    sdk->Become(Kind::NotAvailable);
+    EXPECT_FALSE(view->IsAlmediaLinkButtonVisible());
 }
 
 }  // namespace

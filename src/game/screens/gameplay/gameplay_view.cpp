@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "ads/almedia/almedia_link_service.h"
+#include "ads/almedia/almedia_rewards_hint.h"
 #include "ads/core/adapters.h"
 #include "data/levels/level_repository.h"
 #include "data/player/game_data.h"
@@ -19,6 +21,7 @@
 #include "game/game_messages.h"
 #include "game/screens/common/screen_kit.h"
 #include "game/screens/settings/setting_view.h"
+#include "game/screens/win/win_view.h"
 #include "level/flow/messages.h"
 
 namespace Games {
@@ -29,6 +32,7 @@ constexpr const char* kAdNetworkError = "AdNetworkError";
 constexpr const char* kRewardHint = "Hint";
 constexpr const char* kRewardSkip = "Skip";
 constexpr const char* kPlacementGameplay = "Gameplay";
+constexpr const char* kAlmediaRewardsHintText = "You can always check your Freecash progress here!";
 // The button faces' three moves: in, the waiting wobble, out.
 constexpr int kShowMs = 2000;
 constexpr int kHideMs = 833;
@@ -48,6 +52,10 @@ void GameplayView::Describe(engine::Fields<GameplayView>& f) {
     f.Optional("canvasGroups", &GameplayView::canvasGroups);
     f.Optional("hintPopup", &GameplayView::hintPopup);
     f.Optional("hintTextDelayTime", &GameplayView::hintTextDelayTime);
+    f.Optional("almediaLinkButton", &GameplayView::almediaLinkButton);
+    f.Optional("almediaHintHand", &GameplayView::almediaHintHand);
+    f.Optional("almediaEligibleContent", &GameplayView::almediaEligibleContent);
+    f.Optional("almediaLinkedContent", &GameplayView::almediaLinkedContent);
 }
 
 void GameplayView::Initialize() {
@@ -61,10 +69,11 @@ void GameplayView::Initialize() {
     wire(hintButton, "hintButton", &GameplayView::HintClicked);
     wire(settingButton, "settingButton", &GameplayView::SettingClicked);
     wire(skipButton, "skipButton", &GameplayView::SkipClicked);
+    wire(almediaLinkButton, "almediaLinkButton", &GameplayView::AlmediaLinkClicked);
     report_.AddText(levelTextCurrent.TryGet());
     report_.AddText(hintText.TryGet());
     engine::Broadcaster::AddListener(VisualFlow::Messages::kDisableUiInteract, this, &GameplayView::DisableUIInteract);
-    for (auto* b : {hintButton.TryGet(), skipButton.TryGet()})
+    for (auto* b : {hintButton.TryGet(), skipButton.TryGet(), almediaLinkButton.TryGet()})
         if (b) b->GetObject().SetActive(false);
 }
 
@@ -198,6 +207,38 @@ bool GameplayView::SkipButtonVisible() const {
     return b && b->GetObject().ActiveInHierarchy();
 }
 
+void GameplayView::SetAlmediaLinkButtonVisibility(bool visible) {
+    if (auto* b = almediaLinkButton.TryGet()) b->GetObject().SetActive(visible);
+}
+
+bool GameplayView::IsAlmediaLinkButtonVisible() const {
+    auto* b = almediaLinkButton.TryGet();
+    return b && b->GetObject().ActiveInHierarchy();
+}
+
+void GameplayView::SetAlmediaLinkButtonLinked(bool linked) {
+    engine::Object* eligible = almediaEligibleContent.TryGet();
+    if (eligible) eligible->SetActive(!linked);
+    if (auto* linkedFace = almediaLinkedContent.TryGet()) linkedFace->SetActive(linked);
+    if (linked) {
+        if (almediaPulse.IsActive()) {
+            almediaPulse.Rewind();
+            almediaPulse.Kill();
+        }
+        almediaPulse = {};
+    } else if (!almediaPulse.IsActive() && eligible) {
+        // The pulse is bound to the face: it dies with it.
+        almediaPulse = engine::Tweens::Scale(*eligible, eligible->LocalScale() * 1.06f, 0.7f)
+                           .SetEase(engine::Ease::InOutSine)
+                           .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+}
+
+void GameplayView::ShowAlmediaRewardsHint(const std::string& message) {
+    if (auto* b = almediaLinkButton.TryGet())
+        AlmediaLink::AlmediaRewardsHint::Show(*b, message, hintText.TryGet(), almediaHintHand.address);
+}
+
 // ---- the presenter
 
 GameplayViewPresenter::GameplayViewPresenter(Qorv::UI::BaseScenePresenter& scenePresenter, engine::Object& transform,
@@ -221,7 +262,13 @@ void GameplayViewPresenter::OnShow() {
     Broadcaster::AddListener(Messages::kHint, this, &GameplayViewPresenter::HintHandler);
     Broadcaster::AddListener(Messages::kShowHint, this, &GameplayViewPresenter::ShowHintButton);
     Broadcaster::AddListener(Messages::kShowSkip, this, &GameplayViewPresenter::ShowSkipButton);
+    Broadcaster::AddListener(Messages::kCheatForceShowAlmediaLink, this,
+                             &GameplayViewPresenter::ForceShowAlmediaLinkHandler);
     Broadcaster::AddListener(Messages::kRestoreAds, this, &GameplayViewPresenter::RestoreAdsHandler);
+    if (auto* link = context.AlmediaLink()) {
+        link->OnStatusChanged.Add(this, &GameplayViewPresenter::RefreshAlmediaLinkButton);
+        link->OnClaimPopupClosed.Add(this, &GameplayViewPresenter::TryShowAlmediaRewardsHint);
+    }
     if (auto* subscriber = context.EventSubscriber())
         levelStartSubscription = subscriber->Subscribe<LevelStarted>(
             [this](LevelStarted started, engine::CancellationToken) { return LevelStartedHandler(started); });
@@ -229,6 +276,7 @@ void GameplayViewPresenter::OnShow() {
         gameplayView->OnClickHint.Add(this, &GameplayViewPresenter::ClickHintHandler);
         gameplayView->OnClickSetting.Add(this, &GameplayViewPresenter::SettingHandler);
         gameplayView->OnClickSkip.Add(this, &GameplayViewPresenter::ClickSkipHandler);
+        gameplayView->OnClickAlmediaLink.Add(this, &GameplayViewPresenter::AlmediaLinkClickHandler);
     }
     if (auto* ads = ScreenKit::Ads(context)) {
         ads->RewardVideo()->OnRewarded.Add(this, &GameplayViewPresenter::RewardedHandler);
@@ -236,6 +284,7 @@ void GameplayViewPresenter::OnShow() {
         ads->Banner()->Show();
         videoListeners_ = true;
     }
+    RefreshAlmediaLinkButton();
 }
 
 void GameplayViewPresenter::OnHide() {
@@ -247,13 +296,20 @@ void GameplayViewPresenter::OnHide() {
     Broadcaster::RemoveListener(Messages::kHint, this, &GameplayViewPresenter::HintHandler);
     Broadcaster::RemoveListener(Messages::kShowHint, this, &GameplayViewPresenter::ShowHintButton);
     Broadcaster::RemoveListener(Messages::kShowSkip, this, &GameplayViewPresenter::ShowSkipButton);
+    Broadcaster::RemoveListener(Messages::kCheatForceShowAlmediaLink, this,
+                                &GameplayViewPresenter::ForceShowAlmediaLinkHandler);
     Broadcaster::RemoveListener(Messages::kRestoreAds, this, &GameplayViewPresenter::RestoreAdsHandler);
+    if (auto* link = context.AlmediaLink()) {
+        link->OnStatusChanged.Remove(this, &GameplayViewPresenter::RefreshAlmediaLinkButton);
+        link->OnClaimPopupClosed.Remove(this, &GameplayViewPresenter::TryShowAlmediaRewardsHint);
+    }
     if (levelStartSubscription) levelStartSubscription->Dispose();
     levelStartSubscription.reset();
     if (gameplayView) {
         gameplayView->OnClickHint.Remove(this, &GameplayViewPresenter::ClickHintHandler);
         gameplayView->OnClickSetting.Remove(this, &GameplayViewPresenter::SettingHandler);
         gameplayView->OnClickSkip.Remove(this, &GameplayViewPresenter::ClickSkipHandler);
+        gameplayView->OnClickAlmediaLink.Remove(this, &GameplayViewPresenter::AlmediaLinkClickHandler);
     }
     if (auto* ads = ScreenKit::Ads(context); ads && videoListeners_) {
         ads->RewardVideo()->OnRewarded.Remove(this, &GameplayViewPresenter::RewardedHandler);
@@ -274,18 +330,21 @@ engine::Task<> GameplayViewPresenter::LevelStartedHandler(LevelStarted started) 
     // a new level starts with the screen's buttons taking touches.
     gameplayView->DisableUIInteract(true);
     SetLabel(started.LevelOrder());
+    RefreshAlmediaLinkButton();
     gameplayView->FadeOut();
     gameplayView->SetHintPopupVisibility(true);
     if (const auto* level = context.LevelRepository()->GetByOrder(started.LevelOrder()))
         gameplayView->SetHintText(ScreenKit::Text(level->Id()));
     gameplayView->HideSkipButton().Forget();
     co_await gameplayView->HideHintButton();
+    TryShowAlmediaRewardsHint();
 }
 
 void GameplayViewPresenter::LevelCompleteHandler() {
     if (!gameplayView) return;
     gameplayView->DisableUIInteract(true);
     SetLabel(context.GetGameData().CurrentLevelOrder);
+    RefreshAlmediaLinkButton();
     gameplayView->HideHintButton().Forget();
     gameplayView->HideSkipButton().Forget();
 }
@@ -366,6 +425,44 @@ void GameplayViewPresenter::SettingHandler() {
 
 void GameplayViewPresenter::RestoreAdsHandler() {
     if (auto* ads = ScreenKit::Ads(context)) ads->Banner()->Show();
+}
+
+// ---- the rewards link
+
+void GameplayViewPresenter::RefreshAlmediaLinkButton() {
+    auto* link = context.AlmediaLink();
+    if (!gameplayView || !link) return;
+    gameplayView->SetAlmediaLinkButtonLinked(link->CanShowRewardHub());
+    gameplayView->SetAlmediaLinkButtonVisibility(link->ShouldShowEntryPoint(context.GetGameData().CurrentLevelOrder));
+}
+
+void GameplayViewPresenter::AlmediaLinkClickHandler() {
+    auto* link = context.AlmediaLink();
+    if (!link) return;
+    if (link->CanShowRewardHub()) {
+        // The hub is the rewards service's own screen; the service holds the level while it is up.
+        link->ShowRewardHub();
+        return;
+    }
+    if (link->TryShowLinkPopup(services::AlmediaPlacementType::Banner, &ResumeLevelAfterAlmediaPopup)) {
+        engine::Broadcaster::Broadcast(Messages::kPauseLevelSound);
+        engine::Broadcaster::Broadcast(VisualFlow::Messages::kPauseLevel, true);
+    }
+}
+
+void GameplayViewPresenter::ResumeLevelAfterAlmediaPopup() {
+    engine::Broadcaster::Broadcast(Messages::kResumeLevelSound);
+    engine::Broadcaster::Broadcast(VisualFlow::Messages::kPauseLevel, false);
+}
+
+void GameplayViewPresenter::TryShowAlmediaRewardsHint() {
+    auto* link = context.AlmediaLink();
+    if (!gameplayView || !link || !link->ShouldShowRewardsHint()) return;
+    if (auto* win = ScenePresenter().GetViewPresenter<WinViewPresenter>(); win && win->IsShowing()) return;
+    RefreshAlmediaLinkButton();
+    if (!gameplayView->IsAlmediaLinkButtonVisible()) return;
+    link->MarkRewardsHintShown();
+    gameplayView->ShowAlmediaRewardsHint(kAlmediaRewardsHintText);
 }
 
 }  // namespace Games

@@ -1,6 +1,7 @@
 #pragma once
 // The in-level screen: the level plate, the settings button, the task bubble whose lines take
-// turns, the hint and skip buttons and a cover that fades away as a level starts. The level's
+// turns, the hint and skip buttons, the rewards-link button and a cover that fades away as a
+// level starts. The level's
 // mechanics announce failed tries; the first brings the hint button ("showhint"), the second the
 // skip button ("showskip"). A press asks for a rewarded video; its reward is the hint ("hint")
 // or the skip ("skip"). Once a hint has been shown the hint button stays away for the level.
@@ -15,6 +16,8 @@
 #include "engine/async/routine.h"
 #include "engine/async/task.h"
 #include "engine/core/event.h"
+#include "engine/core/fields.h"
+#include "engine/tween/tween.h"
 #include "framework/ui/view.h"
 #include "framework/ui/view_presenter.h"
 #include "game/scene/view_report.h"
@@ -61,16 +64,28 @@ public:
     bool HintButtonVisible() const;
     bool SkipButtonVisible() const;
     const std::vector<std::string>& HintTexts() const { return hintTexts; }
+    void SetAlmediaLinkButtonVisibility(bool visible);
+    /// Linked shows the still face; not linked the face that pulses until it is linked.
+    void SetAlmediaLinkButtonLinked(bool linked);
+    bool IsAlmediaLinkButtonVisible() const;
+    /// The coach mark at the rewards-link button.
+    void ShowAlmediaRewardsHint(const std::string& message);
+    bool AlmediaPulseRunning() const { return almediaPulse.IsActive(); }
 
     engine::Ref<engine::Label> hintText;
     engine::Ref<engine::Label> levelTextCurrent;
-    engine::Ref<engine::Button> hintButton, settingButton, skipButton;
+    engine::Ref<engine::Button> hintButton, settingButton, skipButton, almediaLinkButton;
     engine::Ref<engine::Image> bgImage;
     std::vector<engine::Ref<engine::CanvasGroup>> canvasGroups;
     engine::Ref<engine::Object> hintPopup;
     float hintTextDelayTime = 2;
+    /// The coach mark's pointing hand.
+    engine::AssetPath almediaHintHand;
+    engine::Ref<engine::Object> almediaEligibleContent, almediaLinkedContent;
+    /// The not-linked face's running pulse; empty while none runs.
+    engine::Tween almediaPulse;
 
-    engine::Event<> OnClickHint, OnClickSetting, OnClickSkip;
+    engine::Event<> OnClickHint, OnClickSetting, OnClickSkip, OnClickAlmediaLink;
 
 private:
     engine::Task<> ShowButton(engine::Ref<engine::Button> button);
@@ -81,6 +96,7 @@ private:
     void HintClicked() { OnClickHint.Invoke(); }
     void SettingClicked() { OnClickSetting.Invoke(); }
     void SkipClicked() { OnClickSkip.Invoke(); }
+    void AlmediaLinkClicked() { OnClickAlmediaLink.Invoke(); }
 
     std::vector<std::string> hintTexts;
     std::vector<engine::RoutineHandle> hintRoutines_;
@@ -116,6 +132,11 @@ private:
     void ClickSkipHandler();
     void SettingHandler();
     void RestoreAdsHandler();
+    void RefreshAlmediaLinkButton();
+    void TryShowAlmediaRewardsHint();
+    void AlmediaLinkClickHandler();
+    void ForceShowAlmediaLinkHandler() { AlmediaLinkClickHandler(); }
+    static void ResumeLevelAfterAlmediaPopup();
     void RewardedHandler(const Tavo::Ads::Adapters::AdReward& reward);
     void RewardShowFailHandler(const Tavo::Ads::Adapters::AdReward& reward, const Tavo::Ads::Adapters::AdError& error);
     /// Shows the rewarded video for `rewardId`, or the notice when none is ready. Without an ad
