@@ -18,6 +18,8 @@
 #include "engine/scene/world.h"
 #include "engine/skeleton/rig_loader.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/font.h"
 #include "engine/ui/label.h"
 
@@ -257,9 +259,31 @@ void ContentCheck::CheckTemplate(const std::string& address) {
         index(*instance);
         walk_ = &walk;
         CheckObject(address, *instance);
+        CheckTaps(address, *instance, true);
         walk_ = nullptr;
     }
     world.DestroyImmediate(&holder);
+}
+
+// A canvas that draws itself (the template's own, or one that sorts on its own) hears taps only
+// through its raycaster: controls on one without are dead.
+void ContentCheck::CheckTaps(const std::string& file, engine::Object& o, bool templateRoot) {
+    auto* canvas = o.GetComponent<engine::Canvas>();
+    if (canvas && (templateRoot || canvas->overrideSorting) && !o.GetComponent<engine::GraphicRaycaster>()) {
+        std::function<engine::Control*(engine::Object&)> control = [&](engine::Object& at) -> engine::Control* {
+            if (auto* c = at.GetComponent<engine::Control>()) return c;
+            for (auto& child : at.Children()) {
+                auto* inner = child->GetComponent<engine::Canvas>();
+                if (inner && inner->overrideSorting) continue;
+                if (auto* c = control(*child)) return c;
+            }
+            return nullptr;
+        };
+        auto path = [](engine::Object& at) { return at.Path().substr(at.Path().find('/') + 1); };  // not the holder
+        if (engine::Control* c = control(o))
+            Report(file, path(o) + " (Canvas) has no GraphicRaycaster: " + path(c->GetObject()) + " takes no taps");
+    }
+    for (auto& child : o.Children()) CheckTaps(file, *child, false);
 }
 
 void ContentCheck::CheckObject(const std::string& file, engine::Object& o) {

@@ -38,6 +38,7 @@ private:
     void CheckTexts();
     void CheckTemplate(const std::string& address);
     void CheckObject(const std::string& file, engine::Object& o);
+    void CheckTaps(const std::string& file, engine::Object& o, bool templateRoot);
     void CheckGlyphs(const std::string& file, const std::string& what, const std::string& text,
                      const std::vector<int>& weights);
     void CheckTextId(const std::string& file, const std::string& what, const std::string& id);

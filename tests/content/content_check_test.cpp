@@ -72,6 +72,9 @@ children:
     dir.Write("levels/L_002/L_002.yaml", "name: L_002\n");
     dir.Write("levels/L_002/gestures.yaml", "win: []\n");
     dir.Write("ui/broken.yaml", "name: Broken\nFlyingCarpet: {}\n");
+    dir.Write("ui/deaf.yaml", "name: Deaf\nCanvas: {}\nchildren:\n  - {name: Go, RectTransform: {}, Button: {}}\n");
+    dir.Write("ui/hears.yaml",
+              "name: Hears\nCanvas: {}\nGraphicRaycaster: {}\nchildren:\n  - {name: Go, Button: {}}\n");
 
     content_check::ContentCheck check;
     check.Run();
@@ -92,11 +95,12 @@ children:
         "data/localization_sheets.json: text id L_001_hello in English: no font chain (ExtraBold, Bold, Medium) draws",
         "levels/L_001/L_001.yaml: L_001/Sign (Label).text: no picture \"ui/icons/flake.svg\"",
         "ui/broken.yaml: does not load: ui/broken.yaml:2",
+        "ui/deaf.yaml: Deaf (Canvas) has no GraphicRaycaster: Deaf/Go takes no taps",
         "L_001/Bell (Selectable).onSelect (SkeletonAnimation.Play): rigs/cat has no animation \"dance\"",
     };
     for (const char* e : expected) EXPECT_NE(all.find(e), std::string::npos) << "not found: " << e << "\nin:\n" << all;
     // What is there is no problem: the sun, the pop, the idle, the snowman, the task line of L_001.
-    for (const char* fine : {"sun.svg", "Sfx_pop", "\"idle\"", "U+00E9", "names text id L_001,"})
+    for (const char* fine : {"sun.svg", "Sfx_pop", "\"idle\"", "U+00E9", "names text id L_001,", "Hears"})
         EXPECT_EQ(all.find(fine), std::string::npos) << fine << " reported:\n" << all;
     EXPECT_EQ(check.Problems().size(), std::size(expected)) << all;
 }
