@@ -128,6 +128,7 @@ engine::Task<> AdSetup::InitRelease() {
     const AdSettings& keys = services_.settings;
     auto sdk = services_.mediation;
     if (!sdk) throw std::runtime_error("no mediation SDK was given");
+    sdk->SetInvokeEventsOnMainThread(true);
     sdk->SetHasUserConsent(true);
     sdk->SetDoNotSell(false);
     if (services_.attribution) services_.attribution->TrackingOptIn();

@@ -66,6 +66,8 @@ public:
     void SetUserId(const std::string& id) override { userId_ = id; }
     void SetHasUserConsent(bool consent) override { consent_ = consent; }
     void SetDoNotSell(bool doNotSell) override { doNotSell_ = doNotSell; }
+    /// Nothing to switch: the house ads call back on the main thread whatever is asked.
+    void SetInvokeEventsOnMainThread(bool) override {}
     void InitializeSdk() override;
     bool IsInitialized() const override { return initialized_; }
 
