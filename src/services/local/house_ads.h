@@ -114,6 +114,8 @@ private:
     MediationAdInfo Info(const std::string& unit, const std::string& format, const std::string& placement,
                          double revenue) const;
     bool Ready(const std::string& unit) const;
+    /// The unit, unless it was destroyed or made anew since `generation`.
+    Unit* Current(const std::string& unit, std::uint64_t generation);
     void LoadFullScreen(MediationCallbacks& group, const std::string& unit, const std::string& format);
     void ShowFullScreen(MediationCallbacks& group, const std::string& unit, const std::string& format,
                         const std::string& placement, double revenue, bool rewarded);
