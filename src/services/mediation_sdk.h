@@ -75,6 +75,8 @@ public:
     virtual void SetUserId(const std::string& id) = 0;
     virtual void SetHasUserConsent(bool consent) = 0;
     virtual void SetDoNotSell(bool doNotSell) = 0;
+    /// Whether callbacks are raised on the engine's main thread; asked for before the start.
+    virtual void SetInvokeEventsOnMainThread(bool onMainThread) = 0;
     virtual void InitializeSdk() = 0;
     virtual bool IsInitialized() const = 0;
     engine::Event<> onSdkInitialized;

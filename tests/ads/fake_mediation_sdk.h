@@ -17,6 +17,9 @@ public:
     void SetUserId(const std::string& id) override { calls.push_back("user " + id); }
     void SetHasUserConsent(bool c) override { calls.push_back(std::string("consent ") + (c ? "yes" : "no")); }
     void SetDoNotSell(bool d) override { calls.push_back(std::string("dns ") + (d ? "yes" : "no")); }
+    void SetInvokeEventsOnMainThread(bool m) override {
+        calls.push_back(std::string("main thread ") + (m ? "yes" : "no"));
+    }
     void InitializeSdk() override { calls.push_back("init"); }
     bool IsInitialized() const override { return initialized; }
 

@@ -1,7 +1,8 @@
 // The game's ads through the driver, as outside scripts see them: loads back off without fill
 // and come back at once with the network, the app-open ad on a later launch and on resume with
-// each impression reported once to each service, a remote switch taking its chain out, and the
-// console's ad switches in a development build.
+// each impression reported once to each service, the interstitial's level, cooldown and
+// paid-video rules, a remote switch taking its chain out, and the console's ad switches in a
+// development build.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,6 +64,36 @@ protected:
         return false;
     }
     void Boot(Process& p) { Ask(p, R"({"do":"until","kind":"view","name":"GameplayView","seconds":40})"); }
+    /// The text after `prefix` of the latest log line that starts with it.
+    std::string LastLogged(const std::string& prefix) const {
+        std::string value;
+        for (const Data& e : events)
+            if (e.Find("kind")->AsString() == "log" && e.Find("text")->AsString().rfind(prefix, 0) == 0)
+                value = e.Find("text")->AsString().substr(prefix.size());
+        return value;
+    }
+    /// The game on levels in order, with no hard level, rating prompt or app-open ad in the way.
+    std::unique_ptr<Process> StartPlainLevels() {
+        fs::path config = dir_ / "config.json";
+        std::ofstream(config) << R"({"hard_level": "", "rating_popup": false, "is_show_aoa": false})";
+        auto p = Start({"--config", config.string()});
+        Boot(*p);
+        return p;
+    }
+    int InterstitialsShown() const {
+        int n = 0;
+        for (const auto& [time, name] : Ads("Interstitial")) n += name == "shown";
+        return n;
+    }
+    /// Wins the level on screen with its recorded gesture and presses Next.
+    void WinAndNext(Process& p) {
+        Ask(p, R"({"do":"wait","seconds":1})");
+        Ask(p, R"({"do":"solve"})");
+        Ask(p, R"({"do":"until","kind":"view","name":"WinView","seconds":20})");
+        Ask(p, R"({"do":"wait","seconds":2})");
+        Ask(p, R"({"do":"click","object":"WinView/nextButton"})");
+        Ask(p, R"({"do":"wait","seconds":1})");
+    }
 
     fs::path dir_;
     std::vector<Data> events;
@@ -164,34 +195,40 @@ TEST_F(AdsDriverTest, ALaterLaunchAndAResumeShowTheAppOpenAdAndEachImpressionIsR
 }
 
 TEST_F(AdsDriverTest, NoInterstitialBeforeLevelTenOneAfterItAndNoneDuringTheCooldown) {
-    fs::path config = dir_ / "config.json";
-    std::ofstream(config) << R"({"hard_level": "", "rating_popup": false, "is_show_aoa": false})";
-    auto p = Start({"--config", config.string()});
-    Boot(*p);
-    auto interstitials = [&] {
-        int n = 0;
-        for (const auto& [time, name] : Ads("Interstitial")) n += name == "shown";
-        return n;
-    };
-    auto winAndNext = [&] {
-        Ask(*p, R"({"do":"wait","seconds":1})");
-        Ask(*p, R"({"do":"solve"})");
-        Ask(*p, R"({"do":"until","kind":"view","name":"WinView","seconds":20})");
-        Ask(*p, R"({"do":"wait","seconds":2})");
-        Ask(*p, R"({"do":"click","object":"WinView/nextButton"})");
-        Ask(*p, R"({"do":"wait","seconds":1})");
-    };
+    auto p = StartPlainLevels();
     Ask(*p, R"({"do":"link","url":"trickdoor://open?9"})");
     Ask(*p, R"({"do":"wait","seconds":3})");
-    winAndNext();  // level 9
-    EXPECT_EQ(interstitials(), 0);
-    winAndNext();  // level 10, listed
-    EXPECT_EQ(interstitials(), 1);
+    WinAndNext(*p);  // level 9
+    EXPECT_EQ(InterstitialsShown(), 0);
+    WinAndNext(*p);  // level 10, listed
+    EXPECT_EQ(InterstitialsShown(), 1);
     Ask(*p, R"({"do":"click","object":"Ad/closeButton"})");
     Ask(*p, R"({"do":"wait","seconds":3})");
-    winAndNext();  // level 11, inside the cooldown
-    EXPECT_EQ(interstitials(), 1);
+    WinAndNext(*p);  // level 11, inside the cooldown
+    EXPECT_EQ(InterstitialsShown(), 1);
     EXPECT_TRUE(Logged("--- (NEXT) Interstitial Ad Cooldown: True"));
+}
+
+TEST_F(AdsDriverTest, AfterAPaidVideoTheInterstitialWaitsForTheSecondWin) {
+    auto p = StartPlainLevels();
+    Ask(*p, R"({"do":"link","url":"trickdoor://open?12"})");
+    Ask(*p, R"({"do":"wait","seconds":3})");
+    events.clear();               // level 1's free hint came before
+    Ask(*p, R"({"do":"miss"})");  // a wrong try brings the hint button
+    Ask(*p, R"({"do":"wait","seconds":0.5})");
+    Ask(*p, R"({"do":"click","object":"GameplayView/hintButton"})");
+    Ask(*p, R"({"do":"wait","seconds":3.5})");  // the video's countdown
+    Ask(*p, R"({"do":"click","object":"Ad/closeButton"})");
+    ASSERT_EQ(Count("ad", "rewarded"), 1);
+    ASSERT_EQ(Count("broadcast", "hint"), 1);
+
+    WinAndNext(*p);  // level 12, the win the video was watched in
+    EXPECT_EQ(InterstitialsShown(), 0);
+    EXPECT_EQ(LastLogged("--- (NEXT) Ad Available Interstitial: "), "True");  // one was ready, and held back
+    EXPECT_EQ(LastLogged("--- (NEXT) showAds: "), "False");
+    WinAndNext(*p);  // level 13, the second win after the payout
+    EXPECT_EQ(LastLogged("--- (NEXT) showAds: "), "True");
+    EXPECT_EQ(InterstitialsShown(), 1);
 }
 
 TEST_F(AdsDriverTest, ARemoteSwitchTakesItsFormatsChainOut) {

@@ -1,23 +1,16 @@
 #include "ads/almedia/almedia_dialogs.h"
 
+#include "ads/display/screen_parts.h"
 #include "data/config/config_provider.h"
 #include "engine/async/scheduler.h"
 #include "engine/host/driver_hooks.h"
-#include "engine/ui/rect_transform.h"
 
 namespace AlmediaLink {
 
 namespace {
 
+using Ads::ScreenParts::Report;
 constexpr const char* kCloseDelayKey = "almedia_link_close_delay_seconds";
-
-void Report(std::vector<engine::DriverControl>& out, const std::string& name, engine::Object* o) {
-    if (!o || !o->ActiveInHierarchy()) return;
-    if (auto* rect = o->GetComponent<engine::RectTransform>()) {
-        auto corners = rect->ScreenCorners();
-        out.push_back({name, (corners[0] + corners[2]) * 0.5f});
-    }
-}
 
 std::function<Tavo::Configs::IConfigProvider*()>& RootConfig() {
     static std::function<Tavo::Configs::IConfigProvider*()> find;

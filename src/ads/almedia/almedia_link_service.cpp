@@ -9,11 +9,11 @@
 #include "data/player/game_data.h"
 #include "engine/core/broadcaster.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/storage/settings.h"
 #include "framework/dialogs/dialogs.h"
 #include "level/flow/messages.h"
 #include "services/attribution_service.h"
+#include "services/stored_id.h"
 
 namespace AlmediaLink {
 
@@ -54,17 +54,14 @@ AlmediaLinkService::~AlmediaLinkService() {
     sdk_->OnLog.Remove(this, &AlmediaLinkService::LogLine);
 }
 
-std::string AlmediaLinkService::AccountId() {
-    std::string id = engine::Prefs::GetString(AccountIdKey);
-    if (!id.empty()) return id;
-    static constexpr char kHex[] = "0123456789abcdef";
-    for (int i = 0; i < 32; ++i) id += kHex[engine::Random::Range(0, 16)];
-    engine::Prefs::SetString(AccountIdKey, id);
-    engine::Prefs::Save();
-    return id;
-}
+std::string AlmediaLinkService::AccountId() { return services::StoredRandomId(AccountIdKey); }
 
 bool AlmediaLinkService::Stored(std::string_view key) { return engine::Prefs::GetInt(key) == 1; }
+
+void AlmediaLinkService::Store(std::string_view key) {
+    engine::Prefs::SetInt(key, 1);
+    engine::Prefs::Save();
+}
 
 void AlmediaLinkService::Initialize() {
     if (config) {
@@ -124,8 +121,7 @@ bool AlmediaLinkService::TryShowClaimPopup() {
     if (!dialogs || !dialogs->TryShowModalDialogOnce(Framework::DialogId::AlmediaClaim, dialog)) return false;
     hasPendingClaim = false;
     claimPopupOpen = true;
-    engine::Prefs::SetInt(ClaimPopupShownKey, 1);
-    engine::Prefs::Save();
+    Store(ClaimPopupShownKey);
     KeepAdsOff(*dialog, [this] {
         claimPopupOpen = false;
         OnClaimPopupClosed.Invoke();
@@ -147,10 +143,7 @@ bool AlmediaLinkService::ShouldShowRewardsHint() const {
     return CanShowRewardHub() && Stored(ClaimPopupShownKey) && !claimPopupOpen && !Stored(RewardsHintShownKey);
 }
 
-void AlmediaLinkService::MarkRewardsHintShown() {
-    engine::Prefs::SetInt(RewardsHintShownKey, 1);
-    engine::Prefs::Save();
-}
+void AlmediaLinkService::MarkRewardsHintShown() { Store(RewardsHintShownKey); }
 
 // ---- the SDK's events
 
@@ -160,8 +153,7 @@ void AlmediaLinkService::StatusChanged(const AlmediaStatus& status) {
     else
         engine::Log::Info(std::string("[Almedia] Status: ") + services::ToString(status.kind));
     if (status.kind == AlmediaStatus::Kind::Eligible) {
-        engine::Prefs::SetInt(SeenEligibleKey, 1);
-        engine::Prefs::Save();
+        Store(SeenEligibleKey);
     } else if (status.kind == AlmediaStatus::Kind::Linked && Stored(SeenEligibleKey)) {
         QueueClaim();
     }

@@ -84,7 +84,9 @@ private:
     void QueueClaim();
     void HideAds();
     void KeepAdsOff(Qorv::UI::BaseModalDialog& dialog, std::function<void()> onHidden);
+    /// A stored flag: set only when its value is 1.
     static bool Stored(std::string_view key);
+    static void Store(std::string_view key);
 
     Tavo::Configs::IConfigProvider* config;
     std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> ads;

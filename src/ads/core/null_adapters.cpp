@@ -35,13 +35,17 @@ void EditorInterstitialAdapter::Show(const AdPlacement& placement) {
     OnClosed.Invoke(placement);
 }
 
+void ShowInstantRewardVideo(IRewardVideoAdapter& adapter, const AdReward& adReward, const AdPlacement& placement) {
+    adapter.OnVideoOpened.Invoke(adReward);
+    adapter.OnImpressionSuccess.Invoke(ImpressionData(AdPlatform::Unidentified, "EditorNetwork", "EditorAdUnit",
+                                                      placement.location, placement, "RewardVideo",
+                                                      AdFormat::RewardedVideo, "USD", 0.1, AdReward::None));
+    adapter.OnVideoClosed.Invoke(adReward);
+    adapter.OnRewarded.Invoke(adReward);
+}
+
 void EditorRewardVideoAdapter::Show(const AdReward& adReward, const AdPlacement& placement) {
-    OnVideoOpened.Invoke(adReward);
-    OnImpressionSuccess.Invoke(ImpressionData(AdPlatform::Unidentified, "EditorNetwork", "EditorAdUnit",
-                                              placement.location, placement, "RewardVideo", AdFormat::RewardedVideo,
-                                              "USD", 0.1, AdReward::None));
-    OnVideoClosed.Invoke(adReward);
-    OnRewarded.Invoke(adReward);
+    ShowInstantRewardVideo(*this, adReward, placement);
 }
 
 std::shared_ptr<IAdAdapter> DebugAdAdapter::Instance() {
@@ -49,7 +53,7 @@ std::shared_ptr<IAdAdapter> DebugAdAdapter::Instance() {
     return instance;
 }
 
-DebugAdAdapter::DebugAdAdapter()
+FormatSlots::FormatSlots()
     : banner_(NullBannerAdapter::Instance()),
       interstitial_(NullInterstitialAdapter::Instance()),
       rewardVideo_(NullRewardVideoAdapter::Instance()),
@@ -57,6 +61,16 @@ DebugAdAdapter::DebugAdAdapter()
       mrec_(NullMrecAdapter::Instance()),
       collapsible_(NullCollapsibleBanner::Instance()),
       native_(NullNativeAdapter::Instance()) {}
+
+void FormatSlots::DisposeSlots() {
+    if (banner_) banner_->Dispose();
+    if (interstitial_) interstitial_->Dispose();
+    if (rewardVideo_) rewardVideo_->Dispose();
+    if (appOpen_) appOpen_->Dispose();
+    if (mrec_) mrec_->Dispose();
+    if (collapsible_) collapsible_->Dispose();
+    if (native_) native_->Dispose();
+}
 
 engine::Task<> DebugAdAdapter::Initialize() { co_return; }
 

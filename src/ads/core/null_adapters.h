@@ -93,11 +93,11 @@ public:
     void Dispose() override {}
 };
 
-/// A root without a platform, for development builds.
-class DebugAdAdapter final : public IAdAdapter, public IAdAdapterConfiguration {
+/// What every root holds: one slot per format with the adapter in use, the do-nothing one until
+/// another is set. Setting a slot leaves the old adapter alone (neither disposed nor unsubscribed).
+class FormatSlots : public IAdAdapter, public IAdAdapterConfiguration {
 public:
-    static std::shared_ptr<IAdAdapter> Instance();
-    DebugAdAdapter();
+    FormatSlots();
 
     std::shared_ptr<IBannerAdapter> Banner() override { return banner_; }
     std::shared_ptr<IInterstitialAdapter> Interstitial() override { return interstitial_; }
@@ -106,15 +106,16 @@ public:
     std::shared_ptr<IMrecAdapter> Mrec() override { return mrec_; }
     std::shared_ptr<ICollapsibleBannerAdapter> CollapsibleBanner() override { return collapsible_; }
     std::shared_ptr<INativeAdapter> Native() { return native_; }
-    engine::Task<> Initialize() override;
-    /// Leaves its format adapters alone.
-    void Dispose() override {}
 
     void SetBanner(std::shared_ptr<IBannerAdapter> a) override { banner_ = std::move(a); }
     void SetInterstitial(std::shared_ptr<IInterstitialAdapter> a) override { interstitial_ = std::move(a); }
     void SetRewardVideo(std::shared_ptr<IRewardVideoAdapter> a) override { rewardVideo_ = std::move(a); }
     void SetAppOpen(std::shared_ptr<IAppOpenAdapter> a) override { appOpen_ = std::move(a); }
     void SetMrec(std::shared_ptr<IMrecAdapter> a) override { mrec_ = std::move(a); }
+
+protected:
+    /// Disposes whatever each slot holds, banner first and native last.
+    void DisposeSlots();
 
 private:
     std::shared_ptr<IBannerAdapter> banner_;
@@ -125,5 +126,18 @@ private:
     std::shared_ptr<ICollapsibleBannerAdapter> collapsible_;
     std::shared_ptr<INativeAdapter> native_;
 };
+
+/// A root without a platform, for development builds.
+class DebugAdAdapter final : public FormatSlots {
+public:
+    static std::shared_ptr<IAdAdapter> Instance();
+    engine::Task<> Initialize() override;
+    /// Leaves its format adapters alone.
+    void Dispose() override {}
+};
+
+/// Shows an instant rewarded video on `adapter`: opened, an impression of 0.1 USD from the
+/// editor's network (carrying no reward), closed, then rewarded, all inside the call.
+void ShowInstantRewardVideo(IRewardVideoAdapter& adapter, const AdReward& adReward, const AdPlacement& placement);
 
 }  // namespace Tavo::Ads::Adapters

@@ -225,13 +225,7 @@ void HouseAdScreens::ShowConsentForm(std::function<void(bool accepted)> answered
     const bool fresh = !consent_;
     auto& root = Build(consent_, "ads/consent", "ConsentForm");
     if (fresh) {
-        std::weak_ptr<HouseAdScreens> weak = weak_from_this();
-        OnClick(consent_, "Panel/Accept", [weak] {
-            if (auto self = weak.lock()) self->Answer(true);
-        });
-        OnClick(consent_, "Panel/Decline", [weak] {
-            if (auto self = weak.lock()) self->Answer(false);
-        });
+        ScreenParts::OnAnswer(consent_, "Panel/Accept", "Panel/Decline", weak_from_this(), &HouseAdScreens::Answer);
     }
     consentAnswer_ = std::move(answered);
     root.SetActive(true);

@@ -38,13 +38,7 @@ void LinkScreens::ShowLinkScreen(services::AlmediaPlacementType, std::function<v
     const bool fresh = !link_;
     auto& root = Build(link_, "ads/link_screen", "AlmediaLink");
     if (fresh) {
-        std::weak_ptr<LinkScreens> weak = weak_from_this();
-        OnClick(link_, "Panel/Link", [weak] {
-            if (auto self = weak.lock()) self->Answer(true);
-        });
-        OnClick(link_, "Panel/Cancel", [weak] {
-            if (auto self = weak.lock()) self->Answer(false);
-        });
+        ScreenParts::OnAnswer(link_, "Panel/Link", "Panel/Cancel", weak_from_this(), &LinkScreens::Answer);
     }
     answered_ = std::move(answered);
     root.SetActive(true);

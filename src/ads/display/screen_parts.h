@@ -4,6 +4,7 @@
 // buttons, and telling the driver where a control is.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,16 @@ engine::Object& Build(engine::Ref<engine::Object>& slot, const char* address, co
 engine::Object* Child(const engine::Ref<engine::Object>& root, std::string_view path);
 /// Calls `f` once per click of the button at `path`.
 void OnClick(const engine::Ref<engine::Object>& root, std::string_view path, std::function<void()> f);
+/// Hears a screen's two answer buttons: `answer(true)` for the one at `yes`, `answer(false)` for
+/// the one at `no`, while `owner` lives.
+template <class Owner>
+void OnAnswer(const engine::Ref<engine::Object>& root, std::string_view yes, std::string_view no,
+              std::weak_ptr<Owner> owner, void (Owner::*answer)(bool)) {
+    for (bool choice : {true, false})
+        OnClick(root, choice ? yes : no, [owner, answer, choice] {
+            if (auto self = owner.lock()) (self.get()->*answer)(choice);
+        });
+}
 /// A control the driver may click, when it is on screen.
 void Report(std::vector<engine::DriverControl>& out, const std::string& name, engine::Object* o);
 

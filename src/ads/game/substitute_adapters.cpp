@@ -1,5 +1,7 @@
 #include "ads/game/substitute_adapters.h"
 
+#include "ads/core/null_adapters.h"
+
 namespace Games {
 
 std::shared_ptr<EditorInterstitialAdapter> EditorInterstitialAdapter::Instance() {
@@ -32,12 +34,7 @@ std::shared_ptr<FreeRewardVideoAdapter> FreeRewardVideoAdapter::Instance() {
 }
 
 void FreeRewardVideoAdapter::Show(const AdReward& adReward, const AdPlacement& placement) {
-    OnVideoOpened.Invoke(adReward);
-    OnImpressionSuccess.Invoke(ImpressionData(AdPlatform::Unidentified, "EditorNetwork", "EditorAdUnit",
-                                              placement.location, placement, "RewardVideo", AdFormat::RewardedVideo,
-                                              "USD", 0.1, AdReward::None));
-    OnVideoClosed.Invoke(adReward);
-    OnRewarded.Invoke(adReward);
+    ShowInstantRewardVideo(*this, adReward, placement);
 }
 
 }  // namespace Tavo::Ads::Adapters

@@ -1,6 +1,5 @@
 #include "ads/max/max_adapters.h"
 
-#include "ads/core/null_adapters.h"
 #include "engine/async/scheduler.h"
 
 namespace Tavo::Ads::Adapters::Max {
@@ -9,14 +8,7 @@ namespace Tavo::Ads::Adapters::Max {
 
 MaxAdapter::MaxAdapter(std::shared_ptr<services::IMediationSdk> sdk, const std::string& sdkKey,
                        const std::string& userId)
-    : sdk_(std::move(sdk)),
-      banner_(NullBannerAdapter::Instance()),
-      interstitial_(NullInterstitialAdapter::Instance()),
-      rewardVideo_(NullRewardVideoAdapter::Instance()),
-      appOpen_(NullAppOpenAdapter::Instance()),
-      mrec_(NullMrecAdapter::Instance()),
-      collapsible_(NullCollapsibleBanner::Instance()),
-      native_(NullNativeAdapter::Instance()) {
+    : sdk_(std::move(sdk)) {
     sdk_->SetSdkKey(sdkKey);
     sdk_->SetUserId(userId);
 }
@@ -28,16 +20,6 @@ engine::Task<> MaxAdapter::Initialize() {
     sdk_->InitializeSdk();
     co_await engine::WaitUntil([done] { return *done; });
     isInitialized = true;
-}
-
-void MaxAdapter::Dispose() {
-    if (banner_) banner_->Dispose();
-    if (interstitial_) interstitial_->Dispose();
-    if (rewardVideo_) rewardVideo_->Dispose();
-    if (appOpen_) appOpen_->Dispose();
-    if (mrec_) mrec_->Dispose();
-    if (collapsible_) collapsible_->Dispose();
-    if (native_) native_->Dispose();
 }
 
 // ---- banner

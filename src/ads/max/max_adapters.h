@@ -9,6 +9,7 @@
 
 #include "ads/core/adapters.h"
 #include "ads/core/event_links.h"
+#include "ads/core/null_adapters.h"
 #include "services/mediation_sdk.h"
 
 namespace Tavo::Ads::Adapters::Max {
@@ -155,37 +156,17 @@ private:
 };
 
 /// The root of release builds.
-class MaxAdapter final : public IAdAdapter, public IAdAdapterConfiguration {
+class MaxAdapter final : public FormatSlots {
 public:
     MaxAdapter(std::shared_ptr<services::IMediationSdk> sdk, const std::string& sdkKey, const std::string& userId);
 
-    std::shared_ptr<IBannerAdapter> Banner() override { return banner_; }
-    std::shared_ptr<IInterstitialAdapter> Interstitial() override { return interstitial_; }
-    std::shared_ptr<IRewardVideoAdapter> RewardVideo() override { return rewardVideo_; }
-    std::shared_ptr<IAppOpenAdapter> AppOpen() override { return appOpen_; }
-    std::shared_ptr<IMrecAdapter> Mrec() override { return mrec_; }
-    std::shared_ptr<ICollapsibleBannerAdapter> CollapsibleBanner() override { return collapsible_; }
-    std::shared_ptr<INativeAdapter> Native() { return native_; }
     /// Starts the SDK and waits, a frame at a time, until it says it is initialised.
     engine::Task<> Initialize() override;
-    void Dispose() override;
-
-    void SetBanner(std::shared_ptr<IBannerAdapter> a) override { banner_ = std::move(a); }
-    void SetInterstitial(std::shared_ptr<IInterstitialAdapter> a) override { interstitial_ = std::move(a); }
-    void SetRewardVideo(std::shared_ptr<IRewardVideoAdapter> a) override { rewardVideo_ = std::move(a); }
-    void SetAppOpen(std::shared_ptr<IAppOpenAdapter> a) override { appOpen_ = std::move(a); }
-    void SetMrec(std::shared_ptr<IMrecAdapter> a) override { mrec_ = std::move(a); }
+    void Dispose() override { DisposeSlots(); }
 
 private:
     std::shared_ptr<services::IMediationSdk> sdk_;
     bool isInitialized = false;
-    std::shared_ptr<IBannerAdapter> banner_;
-    std::shared_ptr<IInterstitialAdapter> interstitial_;
-    std::shared_ptr<IRewardVideoAdapter> rewardVideo_;
-    std::shared_ptr<IAppOpenAdapter> appOpen_;
-    std::shared_ptr<IMrecAdapter> mrec_;
-    std::shared_ptr<ICollapsibleBannerAdapter> collapsible_;
-    std::shared_ptr<INativeAdapter> native_;
 };
 
 }  // namespace Tavo::Ads::Adapters::Max

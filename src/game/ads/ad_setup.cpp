@@ -19,7 +19,6 @@
 #include "data/player/game_data.h"
 #include "engine/async/scheduler.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
@@ -31,6 +30,7 @@
 #include "services/consent_service.h"
 #include "services/mediation_sdk.h"
 #include "services/social_service.h"
+#include "services/stored_id.h"
 
 namespace Games {
 namespace {
@@ -64,16 +64,6 @@ public:
 private:
     engine::Event<InternetState> changed_;
 };
-
-std::string DeviceUniqueId() {
-    std::string id = engine::Prefs::GetString(kDeviceIdKey);
-    if (!id.empty()) return id;
-    static constexpr char kHex[] = "0123456789abcdef";
-    for (int i = 0; i < 32; ++i) id += kHex[engine::Random::Range(0, 16)];
-    engine::Prefs::SetString(kDeviceIdKey, id);
-    engine::Prefs::Save();
-    return id;
-}
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
@@ -138,12 +128,13 @@ engine::Task<> AdSetup::InitRelease() {
     const AdSettings& keys = services_.settings;
     auto sdk = services_.mediation;
     if (!sdk) throw std::runtime_error("no mediation SDK was given");
+    sdk->SetInvokeEventsOnMainThread(true);
     sdk->SetHasUserConsent(true);
     sdk->SetDoNotSell(false);
     if (services_.attribution) services_.attribution->TrackingOptIn();
 
     SetAdsState("max_init_started");
-    auto root = std::make_shared<MaxAdapter>(sdk, keys.sdkKey, DeviceUniqueId());
+    auto root = std::make_shared<MaxAdapter>(sdk, keys.sdkKey, services::StoredRandomId(kDeviceIdKey));
     ads_ = root;
     co_await root->Initialize();
     SetAdsState("max_init_done");

@@ -98,16 +98,20 @@ void LocalMediationSdk::LoadFullScreen(MediationCallbacks& group, const std::str
     LoadLater(weak_from_this(), &group, unit, format, u.generation).Forget();
 }
 
+LocalMediationSdk::Unit* LocalMediationSdk::Current(const std::string& unit, std::uint64_t generation) {
+    auto it = units_.find(unit);
+    return it != units_.end() && it->second.generation == generation ? &it->second : nullptr;
+}
+
 engine::Task<> LocalMediationSdk::LoadLater(std::weak_ptr<LocalMediationSdk> weak, MediationCallbacks* group,
                                             std::string unit, std::string format, std::uint64_t generation) {
     double seconds = 0;
     if (auto self = weak.lock()) seconds = self->settings_.loadSeconds;
     co_await engine::Delay(seconds, {}, engine::TimeKind::Unscaled);
     auto self = weak.lock();
-    if (!self) co_return;
-    auto it = self->units_.find(unit);
-    if (it == self->units_.end() || it->second.generation != generation) co_return;
-    Unit& u = it->second;
+    Unit* found = self ? self->Current(unit, generation) : nullptr;
+    if (!found) co_return;
+    Unit& u = *found;
     u.loading = false;
     auto latency = static_cast<std::int64_t>(seconds * 1000);
     if (!self->network_ || !self->fill_) {
@@ -219,10 +223,9 @@ engine::Task<> LocalMediationSdk::RefreshBanner(std::weak_ptr<LocalMediationSdk>
         if (auto self = weak.lock()) seconds = self->settings_.bannerRefreshSeconds;
         co_await engine::Delay(seconds, {}, engine::TimeKind::Unscaled);
         auto self = weak.lock();
-        if (!self) co_return;
-        auto it = self->units_.find(unit);
-        if (it == self->units_.end() || it->second.generation != generation) co_return;
-        Unit& u = it->second;
+        Unit* found = self ? self->Current(unit, generation) : nullptr;
+        if (!found) co_return;
+        Unit& u = *found;
         if (!u.ready) {
             // A failed banner tries again at each refresh.
             if (!u.loading) {

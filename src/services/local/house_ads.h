@@ -66,6 +66,8 @@ public:
     void SetUserId(const std::string& id) override { userId_ = id; }
     void SetHasUserConsent(bool consent) override { consent_ = consent; }
     void SetDoNotSell(bool doNotSell) override { doNotSell_ = doNotSell; }
+    /// Nothing to switch: the house ads call back on the main thread whatever is asked.
+    void SetInvokeEventsOnMainThread(bool) override {}
     void InitializeSdk() override;
     bool IsInitialized() const override { return initialized_; }
 
@@ -112,6 +114,8 @@ private:
     MediationAdInfo Info(const std::string& unit, const std::string& format, const std::string& placement,
                          double revenue) const;
     bool Ready(const std::string& unit) const;
+    /// The unit, unless it was destroyed or made anew since `generation`.
+    Unit* Current(const std::string& unit, std::uint64_t generation);
     void LoadFullScreen(MediationCallbacks& group, const std::string& unit, const std::string& format);
     void ShowFullScreen(MediationCallbacks& group, const std::string& unit, const std::string& format,
                         const std::string& placement, double revenue, bool rewarded);

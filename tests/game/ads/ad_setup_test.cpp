@@ -89,6 +89,14 @@ TEST_F(AdSetupTest, EachRemoteSwitchPicksItsChain) {
     }
 }
 
+TEST_F(AdSetupTest, TheMediationSdkCallsBackOnTheMainThreadAndHasItsConsentBeforeItStarts) {
+    auto setup = BuildAds();
+    ASSERT_GE(sdk->calls.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(sdk->calls.begin(), sdk->calls.begin() + 3),
+              (std::vector<std::string>{"main thread yes", "consent yes", "dns no"}));
+    EXPECT_EQ(sdk->calls[5], "init");
+}
+
 TEST_F(AdSetupTest, OneImpressionReachesEachServiceOnceOutermostFirst) {
     auto setup = BuildAds();
     heard.lines.clear();
