@@ -56,6 +56,7 @@ TEST_F(LocalizationTest, MissingThingsAnswerMarkersAndAMissingLanguageFallsBackT
     EXPECT_FALSE(service->SupportLanguage(SystemLanguage::Thai));
     EXPECT_EQ(FormatComposite("{0} {1}", {"5", "Coin"}), "5 Coin");
     EXPECT_EQ(FormatComposite("{{0}} {2}", {"a"}), "{0} {2}");
+    EXPECT_EQ(FormatComposite("{99999999999999999999}", {"a"}), "{99999999999999999999}");
 }
 
 TEST_F(LocalizationTest, ListenersHearRegistrationAndEveryLanguageChangeInOrder) {

@@ -20,6 +20,8 @@
 #include "game/screens/gameplay/gameplay_view.h"
 #include "game/screens/win/win_view.h"
 #include "game/splash/splash_view.h"
+#include "services/analytics_service.h"
+#include "services/attribution_service.h"
 
 using namespace game_test;
 
@@ -164,6 +166,54 @@ TEST_F(LevelCycleTest, AFailedBootSaysOnTheSplashWhatFailed) {
     Step(60);  // the "Loading" animation does not come back over it
     EXPECT_NE(splash->txtLoading->text.find("Could not start"), std::string::npos);
     EXPECT_FALSE(Context()->IsInitialized());
+}
+
+// A release build (not the development one the other tests boot) with its analytics heard, over
+// a list long enough to hold level 101.
+class ReleaseBuildTest : public LevelCycleTest {
+protected:
+    ReleaseBuildTest() : LevelCycleTest(List(101)) {
+        analytics->onEvent.Add([this](const std::string& name, const services::EventParams&) {
+            if (name.rfind("start_level_", 0) == 0 || name.rfind("win_level_", 0) == 0) events.push_back(name);
+        });
+    }
+    static std::string List(int levels) {
+        std::string list = "Id,PrefabAddress";
+        for (int i = 1; i <= levels; ++i) list += " " + std::to_string(i) + ",L_004";
+        return list;
+    }
+    void ConfigurePlatform(Games::GamePlatform& platform) override {
+        platform.editor = false;
+        platform.analytics = analytics;
+        platform.attribution = attribution;
+    }
+    void PlayAndWin(int order) {
+        Context()->GetGameData().CurrentLevelOrder = order;
+        engine::Broadcaster::Broadcast(Games::Messages::kPlayLevel, order);
+        ASSERT_TRUE(RunUntil([&] { return LevelOrder() == order; }));
+        engine::Broadcaster::Broadcast(Games::Messages::kLevelWin);
+    }
+    std::shared_ptr<services::LocalAnalyticsService> analytics =
+        std::make_shared<services::LocalAnalyticsService>(nullptr);
+    std::shared_ptr<services::LocalAttributionService> attribution =
+        std::make_shared<services::LocalAttributionService>(nullptr);
+    std::vector<std::string> events;
+};
+
+TEST_F(ReleaseBuildTest, LevelsUpToAHundredReportTheirStartAndWinInThreeDigits) {
+    Boot();
+    ASSERT_EQ(LevelOrder(), 1);
+    PlayAndWin(7);
+    PlayAndWin(101);
+    EXPECT_EQ(events, (std::vector<std::string>{"start_level_001", "start_level_007", "win_level_007"}));
+    EXPECT_EQ(Games::GameData::LogCompletedLevel(), 7);  // only the first twenty levels are logged
+}
+
+TEST_F(ReleaseBuildTest, ALinkTheAttributionServiceResolvesOpensItsLevel) {
+    Boot();
+    ASSERT_EQ(LevelOrder(), 1);
+    attribution->onDeepLink.Invoke("trickdoor://open?3");
+    EXPECT_TRUE(RunUntil([&] { return LevelOrder() == 3; }));
 }
 
 }  // namespace

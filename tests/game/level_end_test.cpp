@@ -108,10 +108,18 @@ TEST_F(LevelEndTest, OnlyAnOpenLinkWithAnOrderAsksForALevel) {
     struct Case {
         const char* url;
         int order;
-    } cases[] = {{"trickdoor://open?12", 12},    {"open?0", 0},
-                 {"trickdoor://open?-3", -1},    {"trickdoor://open", -1},
-                 {"trickdoor://open?x", -1},     {"trickdoor://Open?3", -1},
-                 {"trickdoor://open?7?more", 7}, {"", -1}};
+    } cases[] = {{"trickdoor://open?12", 12},
+                 {"open?0", 0},
+                 {"trickdoor://open?-3", -1},
+                 {"trickdoor://open", -1},
+                 {"trickdoor://open?x", -1},
+                 {"trickdoor://Open?3", -1},
+                 {"trickdoor://open?7?more", 7},
+                 {"", -1},
+                 // The number is read as the invariant culture reads one: blanks and a sign pass.
+                 {"trickdoor://open?+4", 4},
+                 {"trickdoor://open? 5 ", 5},
+                 {"trickdoor://open?99999999999", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         sent.clear();

@@ -3,6 +3,7 @@
 // the door corridor's timing.
 #include <gtest/gtest.h>
 
+#include "data/currency/currency.h"
 #include "data/player/game_data.h"
 #include "engine/async/routine.h"
 #include "engine/core/broadcaster.h"
@@ -35,6 +36,15 @@ template <class T>
 T* FindView(engine::World& world) {
     for (auto& root : world.Roots())
         for (T* v : root->GetComponentsInChildren<T>(true)) return v;
+    return nullptr;
+}
+
+/// The first of its kind that is on screen (pooled dialogs wait switched off).
+template <class T>
+T* Showing(engine::World& world) {
+    for (auto& root : world.Roots())
+        for (T* v : root->GetComponentsInChildren<T>(true))
+            if (v->GetObject().ActiveInHierarchy()) return v;
     return nullptr;
 }
 
@@ -273,4 +283,49 @@ TEST_F(ScreensTest, PauseSilencesTheGameAndResumeRestoresTheSwitchesTheSettingsS
     EXPECT_EQ(audio->buses["SFX"], 1.0f);
     EXPECT_EQ(audio->buses["SFX_UI"], 1.0f);
     EXPECT_EQ(audio->buses["Music"], 0.0f);  // music stays off as saved
+}
+
+// ---- the level-sound plug-in
+
+TEST_F(ScreensTest, AHeldLevelSilencesItsEffectsOnlyWhenTheSoundIsOff) {
+    Boot();
+    ASSERT_EQ(LevelOrder(), 1);
+    struct Case {
+        bool sound;
+        float afterPause, afterResume;
+    } cases[] = {{true, 0.5f, 1.0f}, {false, 0.0f, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sound);
+        Context()->GetGameData().Sound = c.sound;
+        audio->buses["SFX"] = audio->buses["SFX_UI"] = audio->buses["Music"] = 0.5f;
+        // Holds do not count: two and one release end where one pair ends.
+        engine::Broadcaster::Broadcast(Games::Messages::kPauseLevelSound);
+        engine::Broadcaster::Broadcast(Games::Messages::kPauseLevelSound);
+        EXPECT_EQ(audio->buses["SFX"], c.afterPause);
+        audio->buses["SFX"] = 0.5f;
+        engine::Broadcaster::Broadcast(Games::Messages::kResumeLevelSound);
+        EXPECT_EQ(audio->buses["SFX"], c.afterResume);
+        EXPECT_EQ(audio->buses["SFX_UI"], 0.5f);  // the interface's sounds and the music are not the level's
+        EXPECT_EQ(audio->buses["Music"], 0.5f);
+    }
+}
+
+// ---- the context's currency consumer
+
+TEST_F(ScreensTest, TheContextGrantsCoinsWithTheRisingNoticeAndRefusesWhatIsNotThere) {
+    Boot();
+    using Framework::CurrencyType;
+    Framework::ICurrencyConsumer* consumer = Context()->CurrencyConsumer();
+    ASSERT_TRUE(consumer);
+    consumer->Source(CurrencyType::Coin, 400).Forget();
+    auto* rising = Showing<Qorv::UI::AutoHideNotificationDialog>(World());
+    ASSERT_TRUE(rising);
+    EXPECT_EQ(rising->textUi->text, "+400<sprite name=\"dialogIcon_0\">");
+
+    engine::Task<bool> sink = consumer->Sink(CurrencyType::Coin, 500);
+    EXPECT_FALSE(sink.Result());
+    auto* refusal = Showing<Qorv::UI::NotificationOkDialog>(World());
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->contentText->text.find("Coin"), std::string::npos) << refusal->contentText->text;
+    EXPECT_EQ(Context()->CurrencyRepository()->GetCurrency(CurrencyType::Coin).TotalAmount(), 400);
 }

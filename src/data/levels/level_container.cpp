@@ -1,7 +1,5 @@
 #include "data/levels/level_container.h"
 
-#include <algorithm>
-
 #include "data/sheet/csv_serializer.h"
 #include "engine/core/log.h"
 
@@ -18,33 +16,6 @@ std::optional<SheetContainerData> SheetContainerDatabase::Get(const std::string&
         return std::nullopt;
     }
     return it->second;
-}
-
-const LevelContainer* ContainerList::GetById(const std::string& id) const {
-    for (const auto& c : containers_)
-        if (c.ContainerId() == id) return &c;
-    return nullptr;
-}
-
-const LevelContainer* ContainerList::GetByOrder(int order) const {
-    for (const auto& c : containers_)
-        if (c.Order() == order) return &c;
-    return nullptr;
-}
-
-const LevelContainer* ContainerList::GetNextContainer(const std::string& id) const {
-    const LevelContainer* c = GetById(id);
-    return c ? GetNextContainer(c->Order()) : nullptr;
-}
-const LevelContainer* ContainerList::GetNextContainer(int order) const {
-    return GetByOrder(std::clamp(order + 1, 0, ContainerNumber()));
-}
-const LevelContainer* ContainerList::GetPreviousContainer(const std::string& id) const {
-    const LevelContainer* c = GetById(id);
-    return c ? GetPreviousContainer(c->Order()) : nullptr;
-}
-const LevelContainer* ContainerList::GetPreviousContainer(int order) const {
-    return GetByOrder(std::clamp(order - 1, 0, ContainerNumber()));
 }
 
 void ContainerList::Append(const IContainerDatabase& database, const std::string& containerId) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/levels/level_rows.h"
+#include "data/levels/ordered_lookup.h"
 
 namespace RemoteLevel {
 
@@ -70,20 +71,29 @@ class ContainerList : public IContainerRepository {
 public:
     int ContainerNumber() const override { return static_cast<int>(containers_.size()); }
     const std::vector<LevelContainer>& GetAll() const override { return containers_; }
-    const LevelContainer* GetById(const std::string& id) const override;
-    const LevelContainer* GetByOrder(int order) const override;
+    const LevelContainer* GetById(const std::string& id) const override { return Lookup::ById(containers_, id); }
+    const LevelContainer* GetByOrder(int order) const override { return Lookup::ByOrder(containers_, order); }
     const LevelContainer* First() const override { return containers_.empty() ? nullptr : &containers_.front(); }
     bool IsFirst(const LevelContainer* c) const override { return c && c == First(); }
-    const LevelContainer* GetNextContainer(const std::string& id) const override;
-    const LevelContainer* GetNextContainer(int order) const override;
-    const LevelContainer* GetPreviousContainer(const std::string& id) const override;
-    const LevelContainer* GetPreviousContainer(int order) const override;
+    const LevelContainer* GetNextContainer(const std::string& id) const override {
+        return Lookup::Beside(containers_, id, 1);
+    }
+    const LevelContainer* GetNextContainer(int order) const override { return Lookup::Beside(containers_, order, 1); }
+    const LevelContainer* GetPreviousContainer(const std::string& id) const override {
+        return Lookup::Beside(containers_, id, -1);
+    }
+    const LevelContainer* GetPreviousContainer(int order) const override {
+        return Lookup::Beside(containers_, order, -1);
+    }
     bool IsNextContainer(int order, int nextOrder) const override { return nextOrder - order == 1; }
 
 protected:
     explicit ContainerList(std::size_t room) { containers_.reserve(room); }
     void Append(const IContainerDatabase& database, const std::string& containerId);
     std::vector<LevelContainer> containers_;
+
+private:
+    using Lookup = OrderedLookup<LevelContainer, &LevelContainer::ContainerId>;
 };
 
 class SheetContainerRepository final : public ContainerList {

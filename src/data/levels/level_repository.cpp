@@ -1,7 +1,5 @@
 #include "data/levels/level_repository.h"
 
-#include <algorithm>
-
 #include "data/levels/level_rows.h"
 #include "data/sheet/csv_serializer.h"
 #include "engine/core/log.h"
@@ -22,34 +20,6 @@ std::optional<Games::SheetLevelData> SheetLevelDatabase::Get(const std::string& 
     }
     return it->second;
 }
-
-const LevelRuntime* LevelList::GetById(const std::string& id) const {
-    for (const auto& l : levels_)
-        if (l.Id() == id) return &l;
-    return nullptr;
-}
-
-const LevelRuntime* LevelList::GetByOrder(int order) const {
-    for (const auto& l : levels_)
-        if (l.Order() == order) return &l;
-    return nullptr;
-}
-
-int LevelList::Clamp(int order) const { return std::clamp(order, 0, LevelNumber()); }
-
-const LevelRuntime* LevelList::GetNextLevel(const std::string& id) const {
-    const LevelRuntime* level = GetById(id);
-    return level ? GetNextLevel(level->Order()) : nullptr;
-}
-
-const LevelRuntime* LevelList::GetNextLevel(int order) const { return GetByOrder(Clamp(order + 1)); }
-
-const LevelRuntime* LevelList::GetPreviousLevel(const std::string& id) const {
-    const LevelRuntime* level = GetById(id);
-    return level ? GetPreviousLevel(level->Order()) : nullptr;
-}
-
-const LevelRuntime* LevelList::GetPreviousLevel(int order) const { return GetByOrder(Clamp(order - 1)); }
 
 void LevelList::Append(const ILevelDatabase& database, const std::string& address) {
     auto row = database.Get(address);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/levels/ordered_lookup.h"
 #include "data/sheet/sheet_rows.h"
 
 namespace RemoteLevel {
@@ -71,14 +72,16 @@ class LevelList : public ILevelRepository {
 public:
     int LevelNumber() const override { return static_cast<int>(levels_.size()); }
     const std::vector<LevelRuntime>& GetAll() const override { return levels_; }
-    const LevelRuntime* GetById(const std::string& id) const override;
-    const LevelRuntime* GetByOrder(int order) const override;
+    const LevelRuntime* GetById(const std::string& id) const override { return Lookup::ById(levels_, id); }
+    const LevelRuntime* GetByOrder(int order) const override { return Lookup::ByOrder(levels_, order); }
     const LevelRuntime* First() const override { return levels_.empty() ? nullptr : &levels_.front(); }
     bool IsFirst(const LevelRuntime* level) const override { return level && level == First(); }
-    const LevelRuntime* GetNextLevel(const std::string& id) const override;
-    const LevelRuntime* GetNextLevel(int order) const override;
-    const LevelRuntime* GetPreviousLevel(const std::string& id) const override;
-    const LevelRuntime* GetPreviousLevel(int order) const override;
+    const LevelRuntime* GetNextLevel(const std::string& id) const override { return Lookup::Beside(levels_, id, 1); }
+    const LevelRuntime* GetNextLevel(int order) const override { return Lookup::Beside(levels_, order, 1); }
+    const LevelRuntime* GetPreviousLevel(const std::string& id) const override {
+        return Lookup::Beside(levels_, id, -1);
+    }
+    const LevelRuntime* GetPreviousLevel(int order) const override { return Lookup::Beside(levels_, order, -1); }
     bool IsNextLevel(int order, int nextOrder) const override { return nextOrder - order == 1; }
 
 protected:
@@ -86,8 +89,10 @@ protected:
     /// Adds the level of `address` at the next order; an address that "LevelRepo" lacks is
     /// logged and left out, and the orders after it close up.
     void Append(const ILevelDatabase& database, const std::string& address);
-    int Clamp(int order) const;
     std::vector<LevelRuntime> levels_;
+
+private:
+    using Lookup = OrderedLookup<LevelRuntime, &LevelRuntime::Id>;
 };
 
 /// The catalogue from a CSV level list ("Id,PrefabAddress"); a list that cannot be read is an

@@ -1,6 +1,7 @@
 #include "data/localization/localization_service.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "data/localization/localization_data.h"
 #include "data/sheet/rsd_asset.h"
@@ -119,7 +120,10 @@ std::string FormatComposite(const std::string& format, const std::vector<std::st
             if (close != std::string::npos) {
                 std::string inside = format.substr(i + 1, close - i - 1);
                 std::string number = inside.substr(0, inside.find_first_of(",:"));
-                bool digits = !number.empty() && std::all_of(number.begin(), number.end(), ::isdigit);
+                // An index too long for any argument list is left as text, not read.
+                bool digits =
+                    !number.empty() && number.size() < 10 &&
+                    std::all_of(number.begin(), number.end(), [](unsigned char d) { return std::isdigit(d); });
                 if (digits) {
                     std::size_t n = std::stoul(number);
                     if (n < arguments.size()) {

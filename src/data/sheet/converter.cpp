@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/log.h"
 
@@ -55,6 +56,13 @@ bool ParseInvariantInt(std::string_view text, std::int64_t& out) {
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseInvariantInt(std::string_view text, int& out) {
+    std::int64_t wide = 0;
+    if (!ParseInvariantInt(text, wide) || wide < INT32_MIN || wide > INT32_MAX) return false;
+    out = static_cast<int>(wide);
+    return true;
 }
 
 bool ParseInvariantDouble(std::string_view text, double& out) {

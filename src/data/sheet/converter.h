@@ -34,6 +34,8 @@ public:
 
 /// Invariant parsing as the platform does it: blanks around, a sign; false when it does not parse.
 bool ParseInvariantInt(std::string_view text, std::int64_t& out);
+/// A 32-bit whole number: false also when the number does not fit.
+bool ParseInvariantInt(std::string_view text, int& out);
 bool ParseInvariantDouble(std::string_view text, double& out);
 bool ParseInvariantBool(std::string_view text, bool& out);
 

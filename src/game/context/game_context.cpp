@@ -1,7 +1,5 @@
 #include "game/context/game_context.h"
 
-#include <charconv>
-
 #include "ads/almedia/almedia_dialogs.h"
 #include "ads/almedia/almedia_link_service.h"
 #include "ads/consent/consent_handler.h"
@@ -10,6 +8,7 @@
 #include "data/config/config_provider.h"
 #include "data/config/firebase_config_provider.h"
 #include "data/currency/currency.h"
+#include "data/currency/dialog_notices.h"
 #include "data/levels/level_catalogue.h"
 #include "data/localization/localization_service.h"
 #include "data/localization/system_language.h"
@@ -25,6 +24,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/time.h"
+#include "framework/assets/asset_loader.h"
 #include "framework/audio/audio_service.h"
 #include "framework/commands/command_bus.h"
 #include "framework/devices/device_info.h"
@@ -39,6 +39,7 @@
 #include "game/save/game_save.h"
 #include "game/screens/common/screen_kit.h"
 #include "services/analytics_service.h"
+#include "services/attribution_service.h"
 #include "services/social_service.h"
 
 namespace Games {
@@ -68,8 +69,14 @@ void GameContext::Describe(engine::Fields<GameContext>& f) {
     f.Optional("dialogManager", &GameContext::dialogManager);
 }
 
-GameContext::GameContext() : gameSession_(std::make_unique<SessionManagement::GameSession>()) {}
+GameContext::GameContext()
+    : addressableRequestFactory(std::make_shared<Tavo::Games::AssetManagement::AddressableRequestFactory>()),
+      gameSession_(std::make_unique<SessionManagement::GameSession>()) {}
 GameContext::~GameContext() = default;
+
+std::shared_ptr<services::IAttributionService> GamePlatform::Attribution() const {
+    return ads && ads->attribution ? ads->attribution : attribution;
+}
 
 void GameContext::SetPlatform(GamePlatform platform) { PlatformSlot() = std::move(platform); }
 const GamePlatform& GameContext::Platform() { return PlatformSlot(); }
@@ -89,6 +96,10 @@ const RemoteLevel::IShopDatabase* GameContext::EraserShopDatabase() const {
 const RemoteLevel::IShopDatabase* GameContext::PenShopDatabase() const {
     return catalogue_ ? catalogue_->value.PenShopDatabase.get() : nullptr;
 }
+const std::vector<SheetShopData>& GameContext::ShopData() const {
+    static const std::vector<SheetShopData> none;
+    return catalogue_ ? catalogue_->value.ShopData : none;
+}
 
 // ---- stage 1
 
@@ -97,7 +108,8 @@ void GameContext::PreInitialize() {
     gameSession_->RecordSession();
     const std::string& lang = Platform().language;
     isUsingHindiLanguage = lang == "hi";
-    // Number formatting is fmt's and parsing from_chars: culture-independent already.
+    // Number formatting is fmt's and parsing the invariant parsers': culture-independent already.
+    assetLoader_ = std::make_shared<Tavo::Games::AssetManagement::AssetLoader>(addressableRequestFactory);
     InitDeepLink();
     InitGameData();
     InitEventBus();
@@ -108,17 +120,20 @@ void GameContext::PreInitialize() {
 }
 
 void GameContext::InitDeepLink() {
-    if (!engine::Engine::HasCurrent()) return;
-    engine::Engine& e = engine::Engine::Current();
-    e.onDeepLink.Add(this, &GameContext::OnDeepLinkActivated);
-    // Opened through a link: it names the level to play first.
-    if (!e.AbsoluteUrl().empty()) HandleDeepLink(e.AbsoluteUrl());
+    if (engine::Engine::HasCurrent()) {
+        engine::Engine& e = engine::Engine::Current();
+        e.onDeepLink.Add(this, &GameContext::OnDeepLinkActivated);
+        // Opened through a link: it names the level to play first.
+        if (!e.AbsoluteUrl().empty()) HandleDeepLink(e.AbsoluteUrl());
+    }
+    if (auto attribution = Platform().Attribution())
+        attribution->onDeepLink.Add(this, &GameContext::OnSingularLinkResolved);
 }
 
 void GameContext::InitGameData() {
     gameData_ = std::make_unique<GameData>(GameData::New());
     auto serializer =
-        std::make_shared<Qorv::Sheet::RSDSerializerDefaultMini>(std::make_shared<Qorv::Sheet::RSDConverterDefault>());
+        std::make_shared<Qorv::Sheet::RSDSerializerDefaultMini>(std::make_shared<Qorv::Sheet::RSDConverterAOT>());
     sheets_ = Qorv::Sheet::RSDAsset::LoadFromContent(gameSheetData);
     if (!sheets_) throw engine::ContentError("the game's sheets \"" + gameSheetData + "\" cannot be read");
     sheets_->Init(engine::Ref<engine::Component>(this), serializer);
@@ -196,7 +211,7 @@ engine::Task<> GameContext::InitConfigService() {
     config_ = std::make_shared<Tavo::Configs::Firebase::FirebaseConfigProvider>(
         *Platform().remoteConfig, std::make_shared<Tavo::Configs::PlayPrefCache>());
     co_await config_->SetDefaultValues(ConfigKeys::BuildBlueprint(Platform().versionText));
-    config_->OnFetchError.Add([this](Tavo::Configs::ConfigFetchError e) { OnFetchError(static_cast<int>(e)); });
+    config_->OnFetchError.Add(this, &GameContext::OnFetchError);
     engine::CancellationSource timeout;
     double deadline = engine::Time::GameTime() + kConfigWaitSeconds;
     config_->Fetch().Forget();
@@ -214,10 +229,9 @@ engine::Task<> GameContext::InitConfigService() {
     }
 }
 
-void GameContext::OnFetchError(int error) {
-    static constexpr const char* kNames[] = {"Unidentified", "Error", "Throttle", "Invalid"};
+void GameContext::OnFetchError(Tavo::Configs::ConfigFetchError error) {
     configWaitFlag_ = true;
-    engine::Log::Error(std::string("[RemoteConfig] Fetching Error: ") + kNames[(error + 1) & 3]);
+    engine::Log::Error(std::string("[RemoteConfig] Fetching Error: ") + std::string(Tavo::Configs::ToString(error)));
 }
 
 engine::Task<> GameContext::InitServices() {
@@ -228,6 +242,7 @@ engine::Task<> GameContext::InitServices() {
     LogInitializeEvent("init_mmp");
     co_await InitAdsService();
     LogInitializeEvent("init_ads");
+    InitAlmediaLink();
     InitCurrencies();
     InitDialog();
     InitLevelConfigs();
@@ -289,17 +304,22 @@ engine::Task<> GameContext::InitAdmobConsent() {
 
 engine::Task<> GameContext::InitAdsService() {
     AdServices services = Platform().ads ? *Platform().ads : AdServices{};
-    if (!services.attribution) services.attribution = Platform().attribution;
+    services.attribution = Platform().Attribution();
     if (!adSetup_)
         adSetup_ = std::make_unique<AdSetup>(services, *config_, *gameData_, Platform().analytics, EventPublisher());
     if (Platform().ads || Platform().editor) co_await adSetup_->InitAdsService(Platform().editor);
+}
+
+void GameContext::InitAlmediaLink() {
+    const GamePlatform& platform = Platform();
     ::AlmediaLink::AlmediaLinkDialog::UseRootConfig([] {
         GameContext* context = Current();
         return context ? context->Config() : nullptr;
     });
     // The rewards link stands on the ad root: it keeps the banner and MREC away from its screens.
     almediaLink_ = std::make_unique<::AlmediaLink::AlmediaLinkService>(
-        config_.get(), adSetup_->Ads(), dialogManager.TryGet(), services.rewardsLink, services.attribution);
+        config_.get(), adSetup_->Ads(), dialogManager.TryGet(), platform.ads ? platform.ads->rewardsLink : nullptr,
+        platform.Attribution());
     almediaLink_->Initialize();
 }
 
@@ -312,7 +332,12 @@ Tavo::Ads::Adapters::IAdAdapterConfiguration& GameContext::AdsConfig() const {
     return adSetup_->AdsConfig();
 }
 
-void GameContext::InitCurrencies() { currencies_ = Framework::CurrencyRepository::CreateDefault(); }
+void GameContext::InitCurrencies() {
+    currencies_ = Framework::CurrencyRepository::CreateDefault();
+    currencyNotices_ = std::make_unique<Framework::DialogCurrencyNotices>(dialogManager.TryGet());
+    currencyConsumer_ = std::make_unique<Framework::LocalCurrencyConsumer>(
+        *currencies_, *currencyNotices_, ServiceLocator::GetService<Qorv::Localization::ILocalizationService>());
+}
 
 void GameContext::InitDialog() {
     if (auto* dialogs = dialogManager.TryGet()) {
@@ -367,10 +392,14 @@ void GameContext::HandleDeepLink(std::string url) {
     std::size_t end = url.find('?', q + 1);
     std::string number = url.substr(q + 1, end == std::string::npos ? std::string::npos : end - q - 1);
     int order = 0;
-    auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), order);
-    if (number.empty() || ec != std::errc() || ptr != number.data() + number.size() || order < 0) return;
+    if (!Qorv::Sheet::ParseInvariantInt(number, order) || order < 0) return;
     PendingDeepLinkLevelOrder = order;
     engine::Broadcaster::Broadcast(Messages::kDeepLinkLevel);
+}
+
+void GameContext::ChangeLanguage(Qorv::Localization::SystemLanguage language) {
+    if (auto* localization = ServiceLocator::GetService<Qorv::Localization::ILocalizationService>())
+        localization->SetLanguage(language);
 }
 
 int GameContext::ConsumeDeepLinkLevel() {

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/async/routine.h"
 #include "engine/async/task.h"
@@ -39,6 +40,14 @@ class IVibrationService;
 }
 namespace Tavo::Configs {
 class IConfigProvider;
+enum class ConfigFetchError;
+}  // namespace Tavo::Configs
+namespace Tavo::Games::AssetManagement {
+class IAssetLoader;
+class IAssetRequestFactory;
+}  // namespace Tavo::Games::AssetManagement
+namespace Qorv::Localization {
+enum class SystemLanguage;
 }
 namespace Tavo::Events::AsyncBus {
 class IAsyncPublisher;
@@ -55,7 +64,9 @@ class ISaveManager;
 }
 namespace Framework {
 class CurrencyRepository;
-}
+class ICurrencyConsumer;
+class ICurrencyNotices;
+}  // namespace Framework
 namespace SessionManagement {
 class IGameSession;
 }
@@ -69,6 +80,7 @@ class IPlayerSaveContext;
 }
 namespace Games {
 class GameData;
+struct SheetShopData;
 class AdSetup;
 struct AdServices;
 }  // namespace Games
@@ -97,6 +109,9 @@ struct GamePlatform {
     bool editor = false;   // started as a development build
     /// The ad networks, consent, in-scene ads and rewards link; none: the game runs without ads.
     std::shared_ptr<AdServices> ads;
+
+    /// The attribution service: the ads' own when they bring one, else the platform's.
+    std::shared_ptr<services::IAttributionService> Attribution() const;
 };
 
 class GameContext final : public Qorv::SceneManagement::BaseContext {
@@ -116,9 +131,13 @@ public:
     engine::Task<> InitConfigService();
     engine::Task<> InitServices();
 
+    /// "open?<order>" after the scheme asks for that level; anything else is ignored.
     void HandleDeepLink(std::string url);
     void OnDeepLinkActivated(const std::string& url) { HandleDeepLink(url); }
+    /// The attribution service's link: only its deep-link text is used.
+    void OnSingularLinkResolved(const std::string& url) { HandleDeepLink(url); }
     int ConsumeDeepLinkLevel();
+    void ChangeLanguage(Qorv::Localization::SystemLanguage language);
     void LogInitializeEvent(const std::string& eventName);
     /// The analytics service's plain named event (no parameters).
     void LogPlainEvent(const std::string& eventName);
@@ -132,6 +151,8 @@ public:
     SessionManagement::IGameSession& GameSession() const { return *gameSession_; }
     GameData& GetGameData() const { return *gameData_; }
     Qorv::Sheet::RSDAsset* GameSheets() const { return sheets_.get(); }
+    /// Asset loading by address for the whole process.
+    Tavo::Games::AssetManagement::IAssetLoader* GlobalAssetLoader() const { return assetLoader_.get(); }
     Tavo::Configs::IConfigProvider* Config() const { return config_.get(); }
     AudioService::IAudioService* GetAudioService() const { return audio_.get(); }
     VibrationService::IVibrationService* GetVibrationService() const { return vibration_.get(); }
@@ -139,10 +160,14 @@ public:
     Tavo::Events::AsyncBus::IAsyncSubscriber* EventSubscriber() const;
     Qorv::SaveLoad::ISaveManager* SaveManager() const { return saveManager_.get(); }
     Framework::CurrencyRepository* CurrencyRepository() const { return currencies_.get(); }
+    /// Grants and charges currencies with a notice; null before InitCurrencies.
+    Framework::ICurrencyConsumer* CurrencyConsumer() const { return currencyConsumer_.get(); }
     const RemoteLevel::ILevelRepository* LevelRepository() const;
     const RemoteLevel::ILevelDatabase* LevelDatabase() const;
     const RemoteLevel::IShopDatabase* EraserShopDatabase() const;
     const RemoteLevel::IShopDatabase* PenShopDatabase() const;
+    /// The rows of the "Eraser" sheet; empty before the catalogue is built.
+    const std::vector<SheetShopData>& ShopData() const;
     Qorv::UI::DialogManager* DialogManager() const { return dialogManager.TryGet(); }
     /// The analytics event tracker; null before InitAnalyticService.
     Tavo::Analytics::Tracking::Trackers::IAnalyticTracker* Tracker() const { return tracker_.get(); }
@@ -182,14 +207,17 @@ private:
     /// The ad set-up: one chain per format over the mediation SDK. Until it is built the ad root
     /// holds no adapter and every placement is simply not shown.
     engine::Task<> InitAdsService();
+    void InitAlmediaLink();
     void InitCurrencies();
     void InitDialog();
     void InitLevelConfigs();
     void InitLevels();
     void InitSave();
-    void OnFetchError(int error);
+    void OnFetchError(Tavo::Configs::ConfigFetchError error);
 
     struct Catalogue;
+    std::shared_ptr<Tavo::Games::AssetManagement::IAssetRequestFactory> addressableRequestFactory;
+    std::shared_ptr<Tavo::Games::AssetManagement::IAssetLoader> assetLoader_;
     std::unique_ptr<SessionManagement::IGameSession> gameSession_;
     std::unique_ptr<GameData> gameData_;
     std::shared_ptr<Qorv::Sheet::RSDAsset> sheets_;
@@ -200,6 +228,8 @@ private:
     std::shared_ptr<void> bus_;  // the async message bus, both sides
     std::shared_ptr<Tavo::Actions::Async::Bus::ICommandBus> commandBus_;
     std::unique_ptr<Framework::CurrencyRepository> currencies_;
+    std::unique_ptr<Framework::ICurrencyNotices> currencyNotices_;
+    std::unique_ptr<Framework::ICurrencyConsumer> currencyConsumer_;
     std::unique_ptr<Catalogue> catalogue_;
     std::unique_ptr<SaveLoad::IPlayerSaveContext> saveContext_;
     std::shared_ptr<Qorv::SaveLoad::ISaveManager> saveManager_;

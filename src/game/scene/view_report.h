@@ -31,6 +31,18 @@ public:
     /// A clickable control: `field` is the name of the view's field that refers to it.
     void AddControl(const std::string& field, engine::Object* object);
     void AddText(engine::Label* label);
+    /// Hears the control in `ref`, when it is set, with `handler` of `owner`, and reports it as
+    /// `field`: a button's clicks, or a toggle's changes of value.
+    template <class Control, class Owner, class... Args>
+    void Hear(engine::Ref<Control>& ref, const char* field, Owner* owner, void (Owner::*handler)(Args...)) {
+        Control* control = ref.TryGet();
+        if (!control) return;
+        if constexpr (sizeof...(Args) == 0)
+            control->clicked.Add(owner, handler);
+        else
+            control->valueChanged.Add(owner, handler);
+        AddControl(field, &control->GetObject());
+    }
 
     void Shown();
     void Hidden();

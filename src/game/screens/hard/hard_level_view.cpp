@@ -63,15 +63,9 @@ void HardLevelView::Describe(engine::Fields<HardLevelView>& f) {
 
 void HardLevelView::Initialize() {
     BaseView::Initialize();
-    auto wire = [this](engine::Ref<engine::Button>& ref, const char* field, void (HardLevelView::*handler)()) {
-        if (auto* b = ref.TryGet()) {
-            b->clicked.Add(this, handler);
-            report_.AddControl(field, &b->GetObject());
-        }
-    };
-    wire(playButton, "playButton", &HardLevelView::PlayClicked);
-    wire(getMoreTimeButton, "getMoreTimeButton", &HardLevelView::MoreTimeClicked);
-    wire(replayButton, "replayButton", &HardLevelView::ReplayClicked);
+    report_.Hear(playButton, "playButton", this, &HardLevelView::PlayClicked);
+    report_.Hear(getMoreTimeButton, "getMoreTimeButton", this, &HardLevelView::MoreTimeClicked);
+    report_.Hear(replayButton, "replayButton", this, &HardLevelView::ReplayClicked);
     report_.AddText(clockText.TryGet());
     report_.AddText(messageText.TryGet());
     SetTimeOutGroupActive(false);

@@ -30,10 +30,7 @@ void HomeView::Describe(engine::Fields<HomeView>& f) {
 
 void HomeView::Initialize() {
     BaseView::Initialize();
-    if (auto* b = playButton.TryGet()) {
-        b->clicked.Add(this, &HomeView::PlayClicked);
-        report_.AddControl("playButton", &b->GetObject());
-    }
+    report_.Hear(playButton, "playButton", this, &HomeView::PlayClicked);
     report_.AddText(levelCountText.TryGet());
 }
 

@@ -52,26 +52,11 @@ void SettingView::Describe(engine::Fields<SettingView>& f) {
 
 void SettingView::Initialize() {
     BaseView::Initialize();
-    if (auto* t = soundToggle.TryGet()) {
-        t->valueChanged.Add(this, &SettingView::SoundChanged);
-        report_.AddControl("soundToggle", &t->GetObject());
-    }
-    if (auto* t = musicToggle.TryGet()) {
-        t->valueChanged.Add(this, &SettingView::MusicChanged);
-        report_.AddControl("musicToggle", &t->GetObject());
-    }
-    if (auto* t = vibrationToggle.TryGet()) {
-        t->valueChanged.Add(this, &SettingView::VibrationChanged);
-        report_.AddControl("vibrationToggle", &t->GetObject());
-    }
-    if (auto* b = closeButton.TryGet()) {
-        b->clicked.Add(this, &SettingView::CloseClicked);
-        report_.AddControl("closeButton", &b->GetObject());
-    }
-    if (auto* b = homeButton.TryGet()) {
-        b->clicked.Add(this, &SettingView::HomeClicked);
-        report_.AddControl("homeButton", &b->GetObject());
-    }
+    report_.Hear(soundToggle, "soundToggle", this, &SettingView::SoundChanged);
+    report_.Hear(musicToggle, "musicToggle", this, &SettingView::MusicChanged);
+    report_.Hear(vibrationToggle, "vibrationToggle", this, &SettingView::VibrationChanged);
+    report_.Hear(closeButton, "closeButton", this, &SettingView::CloseClicked);
+    report_.Hear(homeButton, "homeButton", this, &SettingView::HomeClicked);
 }
 
 void SettingView::Show() {

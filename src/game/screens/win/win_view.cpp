@@ -51,15 +51,9 @@ void WinView::Describe(engine::Fields<WinView>& f) {
 
 void WinView::Initialize() {
     BaseView::Initialize();
-    auto wire = [this](engine::Ref<engine::Button>& ref, const char* field, void (WinView::*handler)()) {
-        if (auto* b = ref.TryGet()) {
-            b->clicked.Add(this, handler);
-            report_.AddControl(field, &b->GetObject());
-        }
-    };
-    wire(nextButton, "nextButton", &WinView::NextClicked);
-    wire(replayButton, "replayButton", &WinView::ReplayClicked);
-    wire(settingButton, "settingButton", &WinView::SettingClicked);
+    report_.Hear(nextButton, "nextButton", this, &WinView::NextClicked);
+    report_.Hear(replayButton, "replayButton", this, &WinView::ReplayClicked);
+    report_.Hear(settingButton, "settingButton", this, &WinView::SettingClicked);
     report_.AddText(txtTitle.TryGet());
     // The camera stands in the world, outside the screen's template.
     if (!cameraTrans)
