@@ -16,7 +16,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/scene_presenter.h"
-#include "game/screens/common/tween_components.h"
 #include "meta/common/meta_common.h"
 
 namespace Games {
@@ -94,9 +93,12 @@ void RewardView::Show() {
     BaseView::Show();
     report_.Shown();
     if (auto* p = rewardPanel.TryGet()) engine::Tweens::Scale(*p, 1.0f, 0.5f).SetEase(engine::Ease::OutBack);
+    // Once the shop tutorial has run, the eraser's claim button beats. The whole button does:
+    // its face and lip are drawn as two layers, and one of them alone would come apart.
+    StopClaimPulse();
     if (engine::Prefs::GetInt(MetaKeys::kIsPlayTutorial) == 1)
-        if (auto* b = claimEraserButton.TryGet(); b && b->GetObject().ChildCount() > 0)
-            if (auto* pulse = b->GetObject().Child(0)->GetComponent<TweenScaleAuto>()) pulse->DoRotation();
+        if (auto* b = claimEraserButton.TryGet())
+            engine::Tweens::Scale(b->GetObject(), 1.1f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
     StopRoutine(claimDelay_);
     claimDelay_ = StartRoutine(ShowClaimLater(this));
 }
@@ -105,8 +107,16 @@ void RewardView::Hide() {
     BaseView::Hide();
     report_.Hidden();
     StopRoutine(claimDelay_);
+    StopClaimPulse();
     if (auto* p = rewardPanel.TryGet()) p->SetLocalScale(engine::Vec3(0));
     SetActiveClaimButton(false);
+}
+
+void RewardView::StopClaimPulse() {
+    if (auto* b = claimEraserButton.TryGet()) {
+        engine::Tweens::Kill(b->GetObject());
+        b->GetObject().SetLocalScale(engine::Vec3(1));
+    }
 }
 
 void RewardView::SetActiveClaimButton(bool active) {

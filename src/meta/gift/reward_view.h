@@ -92,6 +92,7 @@ private:
     void ClaimX2() { OnClickClaimX2.Invoke(); }
     void ClaimEraser() { OnClickClaimEraser.Invoke(); }
     void PutIcon(const std::string& address);
+    void StopClaimPulse();
     engine::RoutineHandle claimDelay_{};
     ViewReport report_;
 };
