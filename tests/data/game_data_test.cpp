@@ -43,6 +43,8 @@ TEST_F(GameDataTest, StoredCountersFollowTheirRules) {
     Games::GameData::SetIsFirstTimeShowHardLevel(false);
     EXPECT_FALSE(Games::GameData::IsFirstTimeShowHardLevel());
     EXPECT_EQ(Games::GameData::FormatSessionTime(0).size(), std::string("01/01/1970 00:00:00").size());
+    EXPECT_EQ(Games::GameData::ParseSessionTime(Games::GameData::FormatSessionTime(1700000000)), 1700000000);
+    EXPECT_EQ(Games::GameData::ParseSessionTime("tomorrow"), std::nullopt);
 }
 
 }  // namespace

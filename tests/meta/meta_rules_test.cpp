@@ -71,8 +71,8 @@ TEST_F(WheelTest, EachSectorWinsByItsWeight) {
 }
 
 TEST_F(WheelTest, ASpinTurnsFiveTimesRoundToTheDrawnSectorAndTheNextStartsThere) {
-    auto& wheel = Wheel(std::vector<int>(8, 100));
-    wheel.forcedDraw = 150;
+    // Only the second sector has weight, so every draw falls in it.
+    auto& wheel = Wheel({0, 100, 0, 0, 0, 0, 0, 0});
     ASSERT_TRUE(wheel.TurnWheel());
     EXPECT_FLOAT_EQ(wheel.finalAngle, 1890);
     Step(300, 1.0f / 60);
@@ -80,6 +80,10 @@ TEST_F(WheelTest, ASpinTurnsFiveTimesRoundToTheDrawnSectorAndTheNextStartsThere)
     EXPECT_FLOAT_EQ(wheel.startAngle, 90);
     ASSERT_EQ(rewarded.size(), 1u);
     EXPECT_EQ(rewarded[0], wheel.sectors[1].TryGet());
+
+    ASSERT_TRUE(wheel.TurnWheel());  // the next spin sets off from where this one rests
+    Step(1, 1.0f / 60);
+    EXPECT_NEAR(wheel.circle->LocalEulerAngles().z, 90, 0.5f);
 }
 
 TEST_F(WheelTest, AWheelWithNoWeightDoesNotSpin) {

@@ -27,6 +27,8 @@
 #include "game/register_components.h"
 #include "meta/common/meta_common.h"
 #include "meta/gift/reward_view.h"
+#include "meta/lose/lose_view.h"
+#include "meta/map/world_map.h"
 #include "meta/register_components.h"
 #include "meta/select/select_level.h"
 #include "meta/shop/shop_view.h"
@@ -341,6 +343,49 @@ TEST_F(MetaTest, TheSpinsItemPickEndsWhenTooFewDistinctNamesAreLeft) {
     spin->lockItems.clear();
     spin->GetRandomLockItems();
     EXPECT_TRUE(spin->randomItems.empty());
+}
+
+TEST_F(MetaTest, TheMapsListRunsACompletionOnArrivalAndRefusesAnIndexOutOfRange) {
+    Catalogue levels(25);
+    LevelDoorMap::MapRepository maps(levels.GetAll(), {{"A", "", "", 10}, {"B", "", "", 5}});
+    auto& root = Place("meta/map_view");
+    auto map =
+        std::make_shared<LevelDoorMap::MapViewPresenter>(*scene, root, data, levels, maps, nullptr, nullptr, ads);
+    scene->AddViewPresenter(map);
+    map->Show();
+    Step(20);
+    auto* builder = map->mapView->mapVisualBuilder.TryGet();
+    auto* list = builder->scroller.TryGet();
+    ASSERT_EQ(builder->Items().size(), 3u);
+    ASSERT_GT(list->ScrollPosition(), 0);  // the first level is in the last world, at the bottom
+
+    int arrived = 0;
+    builder->JumpToBeginning([&] { ++arrived; });
+    Step(3);
+    EXPECT_EQ(arrived, 0);  // under way for 0.1 s
+    Step(6);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_FLOAT_EQ(list->ScrollPosition(), 0);
+
+    builder->JumpToDataIndex(3, [&] { ++arrived; });
+    Step(20);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(Logged(engine::LogLevel::Warning, "Out of range data index 3"), 1);
+    builder->JumpTo(builder->Items()[1], 0, 0);
+    EXPECT_FLOAT_EQ(list->ScrollPosition(), list->CellOffset(1));
+}
+
+TEST_F(MetaTest, EveryCurrencyIconIsTheBrainOfTheCurrencyAtlas) {
+    Games::SpriteLoader sprites(std::make_shared<Tavo::Games::AssetManagement::AddressableRequestFactory>());
+    auto coin = sprites.GetCurrencyIcon(Framework::CurrencyType::Coin);
+    auto hint = sprites.GetCurrencyIcon(Framework::CurrencyType::Hint);
+    Step(3);
+    ASSERT_TRUE(coin.IsCompletedSuccessfully() && hint.IsCompletedSuccessfully());
+    ASSERT_NE(coin.Result(), nullptr);
+    EXPECT_EQ(coin.Result()->file, "meta/SA_CurrencyIcon/Icon_Brain.svg");
+    EXPECT_GT(coin.Result()->naturalSize.x, 0);
+    EXPECT_EQ(hint.Result(), coin.Result());
+    EXPECT_EQ(Games::AtlasFolderRequests::Resolve("ui/a.svg@10"), "ui/a.svg@10");  // no atlas: as it is
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The meta-game's screens in the running game, worked through the driver by their own controls
-// over the real services and a real save.
+// The meta-game's screens and the development screens in the running game, worked through the
+// driver by their own controls over the real services and a real save.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,10 +49,12 @@ protected:
     static bool Has(const std::vector<std::string>& names, const std::string& name) {
         return std::find(names.begin(), names.end(), name) != names.end();
     }
-    /// The game with `screen` opened over the first level, once the screen shows.
+    /// The development game with `screen` opened over the first level (none when empty), once
+    /// `view` shows.
     std::unique_ptr<Process> Open(const std::string& screen, const std::string& view) {
-        auto p = std::make_unique<Process>(
-            std::vector<std::string>{kDrive, "--data-dir", (dir_ / "data").string(), "--dev", "--screen", screen});
+        std::vector<std::string> args{kDrive, "--data-dir", (dir_ / "data").string(), "--dev"};
+        if (!screen.empty()) args.insert(args.end(), {"--screen", screen});
+        auto p = std::make_unique<Process>(args);
         // The screen opens as soon as the first level is up, before the in-level screen shows.
         Expect(*p, R"({"do":"until","kind":"view","name":")" + view + R"(","seconds":40})");
         Expect(*p, R"({"do":"wait","seconds":3})");
@@ -232,6 +234,32 @@ TEST_F(MetaScreensTest, TheListsAndTheLoseScreenOpenAndClose) {
             EXPECT_TRUE(Heard(reply, "view_hidden", view)) << screen;
         Quit(p);
     }
+}
+
+TEST_F(MetaScreensTest, ThePrototypeShopLeadsBackToTheSettingsAndHomeScreens) {
+    auto p = Open("demo-shop", "Demo_ShopView");
+    Data reply = Click(*p, "Demo_ShopView/btnBackHome");
+    EXPECT_TRUE(Heard(reply, "view_hidden", "Demo_ShopView"));
+    EXPECT_TRUE(Heard(reply, "view", "SettingView"));
+    EXPECT_TRUE(Heard(reply, "view", "HomeView"));
+    Quit(p);
+}
+
+TEST_F(MetaScreensTest, TheCheatPanelJumpsToALevelAndIgnoresATextThatIsNoNumber) {
+    auto p = Open("", "GameplayView");
+    EXPECT_TRUE(Heard(Click(*p, "DevTools/cheatButton"), "view", "CheatLevelView"));
+    Click(*p, "CheatLevelView/inputField");
+    Expect(*p, R"({"do":"type","text":"3"})");
+    EXPECT_TRUE(Heard(Click(*p, "CheatLevelView/loadBtn"), "broadcast", "playlv", "3"));
+    Expect(*p, R"({"do":"wait","seconds":2})");
+    Data look = Expect(*p, R"({"do":"look"})");
+    ASSERT_TRUE(look.Find("level") && look.Find("level")->IsMap());
+    EXPECT_EQ(look.Find("level")->Find("order")->AsDouble(), 3);
+    // The field now reads "3abc", which is no number: return and load both do nothing.
+    Click(*p, "CheatLevelView/inputField");
+    EXPECT_FALSE(Heard(Expect(*p, R"({"do":"type","text":"abc\n"})"), "broadcast", "playlv"));
+    EXPECT_FALSE(Heard(Click(*p, "CheatLevelView/loadBtn"), "broadcast", "playlv"));
+    Quit(p);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/player/game_data.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include <fmt/format.h>
@@ -42,6 +43,21 @@ std::string GameData::FormatSessionTime(std::int64_t unixSeconds) {
     localtime_r(&t, &local);
     return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900,
                        local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+std::optional<std::int64_t> GameData::ParseSessionTime(const std::string& text) {
+    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
+    if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d", &month, &day, &year, &hour, &minute, &second) != 6)
+        return std::nullopt;
+    std::tm local{};
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_year = year - 1900;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local));
 }
 
 std::string GameData::NowAsSessionTime() { return FormatSessionTime(static_cast<std::int64_t>(std::time(nullptr))); }

@@ -7,6 +7,7 @@
 // own, so they survive a lost save file and are shared by every instance.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ public:
     /// The local time as the invariant general pattern: "MM/dd/yyyy HH:mm:ss".
     static std::string FormatSessionTime(std::int64_t unixSeconds);
     static std::string NowAsSessionTime();
+    /// The inverse of FormatSessionTime; nothing for text that does not read.
+    static std::optional<std::int64_t> ParseSessionTime(const std::string& text);
 };
 
 }  // namespace Games

@@ -3,11 +3,10 @@
 #include <charconv>
 
 #include "engine/core/broadcaster.h"
-#include "engine/host/driver_hooks.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/rect_transform.h"
+#include "game/game_messages.h"
 
 namespace CheatLevels {
 namespace {
@@ -35,8 +34,6 @@ void CheatLevelView::Describe(engine::Fields<CheatLevelView>& f) {
     f.Optional("forceAlmediaLinkBtn", &CheatLevelView::forceAlmediaLinkBtn);
 }
 
-CheatLevelView::~CheatLevelView() { RemoveDriverHooks(); }
-
 void CheatLevelView::Initialize() {
     BaseView::Initialize();
     if (auto* b = loadBtn.TryGet()) b->clicked.Add(this, &CheatLevelView::LoadClicked);
@@ -44,55 +41,27 @@ void CheatLevelView::Initialize() {
     if (auto* b = forceAlmediaLinkBtn.TryGet()) b->clicked.Add(this, &CheatLevelView::ForceAlmediaLinkClicked);
     // Return on the number loads it, as the load button would.
     if (auto* field = inputField.TryGet()) field->submitted.Add(this, &CheatLevelView::Submitted);
+    if (auto* field = inputField.TryGet()) report_.AddControl("inputField", &field->GetObject());
+    if (auto* b = loadBtn.TryGet()) report_.AddControl("loadBtn", &b->GetObject());
+    if (auto* b = hintBtn.TryGet()) report_.AddControl("hintBtn", &b->GetObject());
+    if (auto* b = forceAlmediaLinkBtn.TryGet()) report_.AddControl("forceAlmediaLinkBtn", &b->GetObject());
 }
 
 void CheatLevelView::Show() {
     BaseView::Show();
-    InstallDriverHooks();
-    engine::DriverEvents::Record("view", "CheatLevelView");
+    report_.Shown();
 }
 
 void CheatLevelView::Hide() {
     if (auto* field = inputField.TryGet(); field && field->IsFocused()) field->Unfocus();
-    bool was = controlsHook_ != 0;
     BaseView::Hide();
-    RemoveDriverHooks();
-    if (was) engine::DriverEvents::Record("view_hidden", "CheatLevelView");
+    report_.Hidden();
 }
 
 void CheatLevelView::LoadClicked() {
     auto* field = inputField.TryGet();
     if (!field) return;
     if (auto order = ParseLevelNumber(field->text)) OnClickLoadLevel.Invoke(*order);
-}
-
-void CheatLevelView::InstallDriverHooks() {
-    if (controlsHook_) return;
-    controlsHook_ = engine::DriverHooks::AddControls([this](std::vector<engine::DriverControl>& out) {
-        auto add = [&out](const char* field, engine::Component* c) {
-            if (!c || !c->GetObject().ActiveInHierarchy()) return;
-            auto* rect = c->GetObject().GetComponent<engine::RectTransform>();
-            if (!rect) return;
-            auto corners = rect->ScreenCorners();
-            out.push_back({std::string("CheatLevelView/") + field, (corners[0] + corners[2]) * 0.5f});
-        };
-        add("inputField", inputField.TryGet());
-        add("loadBtn", loadBtn.TryGet());
-        add("hintBtn", hintBtn.TryGet());
-        add("forceAlmediaLinkBtn", forceAlmediaLinkBtn.TryGet());
-    });
-    lookHook_ = engine::DriverHooks::AddLook([](engine::Data& reply) {
-        engine::Data::List views;
-        if (auto* existing = reply.Find("views"); existing && existing->IsList()) views = existing->AsList();
-        views.emplace_back("CheatLevelView");
-        reply.Set("views", engine::Data(std::move(views)));
-    });
-}
-
-void CheatLevelView::RemoveDriverHooks() {
-    if (controlsHook_) engine::DriverHooks::Remove(controlsHook_);
-    if (lookHook_) engine::DriverHooks::Remove(lookHook_);
-    controlsHook_ = lookHook_ = 0;
 }
 
 CheatLevelPresenter::CheatLevelPresenter(Qorv::UI::BaseScenePresenter& scenePresenter, engine::Object& transform)
@@ -115,8 +84,12 @@ void CheatLevelPresenter::AddViews() {
     cheatLevelView->OnClickForceShowAlmediaLink.Add(this, &CheatLevelPresenter::ForceShowAlmediaLinkHandler);
 }
 
-void CheatLevelPresenter::LoadLevelHandler(int levelOrder) { engine::Broadcaster::Broadcast("playlv", levelOrder); }
-void CheatLevelPresenter::HintHandler() { engine::Broadcaster::Broadcast("hint"); }
-void CheatLevelPresenter::ForceShowAlmediaLinkHandler() { engine::Broadcaster::Broadcast("cheatforceshowalmedialink"); }
+void CheatLevelPresenter::LoadLevelHandler(int levelOrder) {
+    engine::Broadcaster::Broadcast(Games::Messages::kPlayLevel, levelOrder);
+}
+void CheatLevelPresenter::HintHandler() { engine::Broadcaster::Broadcast(Games::Messages::kHint); }
+void CheatLevelPresenter::ForceShowAlmediaLinkHandler() {
+    engine::Broadcaster::Broadcast(Games::Messages::kCheatForceShowAlmediaLink);
+}
 
 }  // namespace CheatLevels

@@ -11,6 +11,7 @@
 #include "engine/core/event.h"
 #include "framework/ui/view.h"
 #include "framework/ui/view_presenter.h"
+#include "game/scene/view_report.h"
 
 namespace engine {
 class Button;
@@ -26,7 +27,7 @@ std::optional<int> ParseLevelNumber(std::string_view text);
 class CheatLevelView final : public Qorv::UI::BaseView {
 public:
     static void Describe(engine::Fields<CheatLevelView>& f);
-    ~CheatLevelView() override;
+    CheatLevelView() : report_("CheatLevelView") {}
 
     engine::Ref<engine::InputField> inputField;
     engine::Ref<engine::Button> loadBtn;
@@ -46,9 +47,7 @@ private:
     void HintClicked() { OnClickHint.Invoke(); }
     void ForceAlmediaLinkClicked() { OnClickForceShowAlmediaLink.Invoke(); }
     void Submitted(const std::string&) { LoadClicked(); }
-    void InstallDriverHooks();
-    void RemoveDriverHooks();
-    int controlsHook_ = 0, lookHook_ = 0;
+    Games::ViewReport report_;
 };
 
 class CheatLevelPresenter final : public Qorv::UI::BaseViewPresenter {

@@ -8,10 +8,6 @@
 
 #include "engine/scene/component.h"
 
-namespace engine {
-class Button;
-}
-
 namespace CheatLevels {
 
 class CheatLevelPresenter;
@@ -19,20 +15,16 @@ class CheatLevelPresenter;
 class CheatPanelInstaller final : public engine::Component {
 public:
     static void Describe(engine::Fields<CheatPanelInstaller>& f) {}
-    ~CheatPanelInstaller() override;
 
     CheatLevelPresenter* Presenter() const { return presenter_.get(); }
     /// Shows the panel when hidden, hides it when shown (the cheat button).
     void Toggle();
 
     void Update() override;
-    void OnDestroy() override;
 
 private:
-    bool Install();
+    void Install();
     std::shared_ptr<CheatLevelPresenter> presenter_;
-    engine::Ref<engine::Button> button_;
-    int controlsHook_ = 0;
 };
 
 }  // namespace CheatLevels

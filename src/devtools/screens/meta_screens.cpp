@@ -50,9 +50,6 @@ Kept& Keep(Games::GameContext& context) {
     return kept;
 }
 
-/// The game's own ad chains: rewarded videos are the house's, closed by their button.
-std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> GameAds(Games::GameContext& context) { return context.Ads(); }
-
 /// Rows of the shop are keyed apart by this step; the keys only order the table.
 constexpr int kLevelLockOrderErase = 5;
 
@@ -64,7 +61,7 @@ std::shared_ptr<Qorv::UI::BaseViewPresenter> Shop(Games::GamePresenter& scene, e
                                                   Games::GameContext& c) {
     Need(c.GameSheets() && c.EraserShopDatabase() && c.SaveManager() && c.CurrencyRepository(), "shop data");
     return std::make_shared<Games::ShopViewPresenter>(
-        scene, root, c.GetGameData(), c.GameSheets()->GetSheet<Games::SheetShopData>("Eraser"), GameAds(c), nullptr,
+        scene, root, c.GetGameData(), c.GameSheets()->GetSheet<Games::SheetShopData>("Eraser"), c.Ads(), nullptr,
         c.DialogManager(), *c.SaveManager(), *c.EraserShopDatabase(), *c.CurrencyRepository(), *Keep(c).consumer,
         kLevelLockOrderErase, c.EventPublisher());
 }
@@ -82,14 +79,14 @@ std::shared_ptr<Qorv::UI::BaseViewPresenter> Gift(Games::GamePresenter& scene, e
         scene.AddViewPresenter(Shop(scene, shopRoot, c));
     }
     return std::make_shared<Games::RewardViewPresenter>(scene, root, c.GetGameData(), *c.CurrencyRepository(),
-                                                        *c.EraserShopDatabase(), *kept.consumer, *kept.gifts,
-                                                        GameAds(c), c.DialogManager(), *c.SaveManager());
+                                                        *c.EraserShopDatabase(), *kept.consumer, *kept.gifts, c.Ads(),
+                                                        c.DialogManager(), *c.SaveManager());
 }
 
 std::shared_ptr<Qorv::UI::BaseViewPresenter> Spin(Games::GamePresenter& scene, engine::Object& root,
                                                   Games::GameContext& c) {
     Need(c.SaveManager(), "save");
-    return std::make_shared<Games::LuckySpinViewPresenter>(scene, root, *c.SaveManager(), c.GetGameData(), GameAds(c),
+    return std::make_shared<Games::LuckySpinViewPresenter>(scene, root, *c.SaveManager(), c.GetGameData(), c.Ads(),
                                                            c.DialogManager());
 }
 
@@ -97,7 +94,7 @@ std::shared_ptr<Qorv::UI::BaseViewPresenter> Select(Games::GamePresenter& scene,
                                                     Games::GameContext& c) {
     Need(c.LevelRepository(), "level catalogue");
     return std::make_shared<Games::SelectLevelPresenter>(scene, root, *c.LevelRepository(), c.GetGameData(), nullptr,
-                                                         GameAds(c), 0);
+                                                         c.Ads(), 0);
 }
 
 std::shared_ptr<Qorv::UI::BaseViewPresenter> Map(Games::GamePresenter& scene, engine::Object& root,
@@ -108,7 +105,7 @@ std::shared_ptr<Qorv::UI::BaseViewPresenter> Map(Games::GamePresenter& scene, en
         kept.maps = std::make_shared<LevelDoorMap::MapRepository>(
             c.LevelRepository()->GetAll(), c.GameSheets()->GetSheet<Games::SheetMapConfig>("MapConfig"));
     return std::make_shared<LevelDoorMap::MapViewPresenter>(scene, root, c.GetGameData(), *c.LevelRepository(),
-                                                            *kept.maps, nullptr, c.DialogManager(), GameAds(c));
+                                                            *kept.maps, nullptr, c.DialogManager(), c.Ads());
 }
 
 std::shared_ptr<Qorv::UI::BaseViewPresenter> Bonus(Games::GamePresenter& scene, engine::Object& root,
@@ -133,7 +130,7 @@ std::shared_ptr<Qorv::UI::BaseViewPresenter> Lose(Games::GamePresenter& scene, e
                                                   Games::GameContext& c) {
     Need(c.LevelRepository() && c.CurrencyRepository(), "level catalogue");
     return std::make_shared<Games::LoseViewPresenter>(scene, root, c.GetGameData(), *c.LevelRepository(), c.Config(),
-                                                      *Keep(c).consumer, *c.CurrencyRepository(), GameAds(c));
+                                                      *Keep(c).consumer, *c.CurrencyRepository(), c.Ads());
 }
 
 /// The tutorial walks over the gift and the shop: the gift screen is what shows first.

@@ -10,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/ui/scene_presenter.h"
+#include "meta/common/meta_common.h"
 
 namespace Games {
 
@@ -50,7 +52,18 @@ void Demo_ShopView::Initialize() {
     if (auto* b = btnBackHome.TryGet()) {
         b->clicked.Add(this, &Demo_ShopView::BackClicked);
         b->clicked.Add(this, &Demo_ShopView::CallBtnBack);
+        report_.AddControl("btnBackHome", &b->GetObject());
     }
+}
+
+void Demo_ShopView::Show() {
+    BaseView::Show();
+    report_.Shown();
+}
+
+void Demo_ShopView::Hide() {
+    BaseView::Hide();
+    report_.Hidden();
 }
 
 void Demo_ShopView::BackClicked() { OnClickButtonBack.Invoke(); }
@@ -101,8 +114,9 @@ void Demo_ShopViewPresenter::OnHide() {
 }
 
 void Demo_ShopViewPresenter::OnClickButtonBackHandle() {
-    // The settings and home screens are the game scene's to show once it has them.
     Hide();
+    Meta::ShowSettingScreen(ScenePresenter());
+    Meta::ShowHomeScreen(ScenePresenter());
 }
 
 void Demo_ShopViewPresenter::InitIconShop() {

@@ -11,9 +11,11 @@
 #include "engine/core/event.h"
 #include "framework/ui/view.h"
 #include "framework/ui/view_presenter.h"
+#include "game/scene/view_report.h"
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class Image;
 class Label;
 class RectTransform;
@@ -51,7 +53,7 @@ class Demo_ShopView final : public Qorv::UI::BaseView {
 public:
     static void Describe(engine::Fields<Demo_ShopView>& f);
 
-    engine::Ref<engine::Component> canvasGroup;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
     /// The cell's template (content address).
     std::string iconShopPimlo = "devtools/pimlo_cell";
     engine::Ref<engine::RectTransform> posRectTransform;
@@ -59,13 +61,18 @@ public:
 
     engine::Event<> OnClickButtonBack;
 
+    Demo_ShopView() : report_("Demo_ShopView") {}
+
     void Initialize() override;
+    void Show() override;
+    void Hide() override;
     ItemShopPimlo* InitIconShopPimlo(const SheetShopPimlo& row, StatusLevelPimlo status);
     /// Destroys every cell at once, the last first.
     void CallBtnBack();
 
 private:
     void BackClicked();
+    ViewReport report_;
 };
 
 class Demo_ShopViewPresenter final : public Qorv::UI::BaseViewPresenter {

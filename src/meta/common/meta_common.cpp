@@ -13,6 +13,7 @@
 #include "framework/ui/scene_presenter.h"
 #include "game/screens/home/home_view.h"
 #include "game/screens/settings/setting_view.h"
+#include "meta/common/reward_video.h"
 
 namespace Games::Meta {
 
@@ -26,6 +27,16 @@ void ShowAdNetworkError(Qorv::UI::DialogManager* dialogs) {
     Qorv::UI::AutoHideNotificationDialog* notice = nullptr;
     if (dialogs->TryShowModalDialogOnce(Framework::DialogId::GenericAutoHide, notice) && notice)
         notice->SetText(Localized(MetaTexts::kAdNetworkError));
+}
+
+void ShowRewardVideo(Tavo::Ads::Adapters::IAdAdapter* ads, const std::string& reward, const std::string& placement,
+                     Qorv::UI::DialogManager* dialogs) {
+    auto video = ads ? ads->RewardVideo() : nullptr;
+    if (!video || !video->IsReady()) {
+        ShowAdNetworkError(dialogs);
+        return;
+    }
+    video->Show(Tavo::Ads::Adapters::AdReward(reward), Tavo::Ads::Adapters::AdPlacement(placement));
 }
 
 namespace {

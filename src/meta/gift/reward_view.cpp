@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "ads/core/adapters.h"
 #include "data/currency/currency.h"
 #include "data/levels/level_repository.h"
 #include "data/player/game_data.h"
@@ -94,11 +93,12 @@ void RewardView::Show() {
     BaseView::Show();
     report_.Shown();
     if (auto* p = rewardPanel.TryGet()) engine::Tweens::Scale(*p, 1.0f, 0.5f).SetEase(engine::Ease::OutBack);
+    // Once the shop tutorial has run, the eraser's claim button beats. The whole button does:
+    // its face and lip are drawn as two layers, and one of them alone would come apart.
+    StopClaimPulse();
     if (engine::Prefs::GetInt(MetaKeys::kIsPlayTutorial) == 1)
-        if (auto* b = claimEraserButton.TryGet(); b && b->GetObject().ChildCount() > 0) {
-            engine::Object& pulse = *b->GetObject().Child(0);
-            engine::Tweens::Scale(pulse, 1.1f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
-        }
+        if (auto* b = claimEraserButton.TryGet())
+            engine::Tweens::Scale(b->GetObject(), 1.1f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
     StopRoutine(claimDelay_);
     claimDelay_ = StartRoutine(ShowClaimLater(this));
 }
@@ -107,8 +107,16 @@ void RewardView::Hide() {
     BaseView::Hide();
     report_.Hidden();
     StopRoutine(claimDelay_);
+    StopClaimPulse();
     if (auto* p = rewardPanel.TryGet()) p->SetLocalScale(engine::Vec3(0));
     SetActiveClaimButton(false);
+}
+
+void RewardView::StopClaimPulse() {
+    if (auto* b = claimEraserButton.TryGet()) {
+        engine::Tweens::Kill(b->GetObject());
+        b->GetObject().SetLocalScale(engine::Vec3(1));
+    }
 }
 
 void RewardView::SetActiveClaimButton(bool active) {
@@ -185,10 +193,6 @@ RewardViewPresenter::~RewardViewPresenter() {
         v->OnClickClaimX2.Remove(this, &RewardViewPresenter::ClaimX2RewardHandler);
         v->OnClickClaimEraser.Remove(this, &RewardViewPresenter::ClaimEraserRewardHandler);
     }
-    if (heardVideo_) {
-        heardVideo_->OnRewarded.Remove(this, &RewardViewPresenter::VideoRewardedHandler);
-        heardVideo_->OnShowFailed.Remove(this, &RewardViewPresenter::RewardShowFailHandler);
-    }
 }
 
 void RewardViewPresenter::AddViews() {
@@ -202,11 +206,7 @@ void RewardViewPresenter::AddViews() {
 }
 
 void RewardViewPresenter::OnShow() {
-    if (adAdapter) heardVideo_ = adAdapter->RewardVideo();
-    if (heardVideo_) {
-        heardVideo_->OnRewarded.Add(this, &RewardViewPresenter::VideoRewardedHandler);
-        heardVideo_->OnShowFailed.Add(this, &RewardViewPresenter::RewardShowFailHandler);
-    }
+    heardVideo_.Listen(adAdapter);
     if (!Gift()) {
         // Nothing to give: the screen does not stay up with a gift it cannot grant.
         Close();
@@ -216,13 +216,7 @@ void RewardViewPresenter::OnShow() {
     SetGiftBarLine();
 }
 
-void RewardViewPresenter::OnHide() {
-    if (heardVideo_) {
-        heardVideo_->OnRewarded.Remove(this, &RewardViewPresenter::VideoRewardedHandler);
-        heardVideo_->OnShowFailed.Remove(this, &RewardViewPresenter::RewardShowFailHandler);
-        heardVideo_.reset();
-    }
-}
+void RewardViewPresenter::OnHide() { heardVideo_.Stop(); }
 
 std::optional<SheetGiftData> RewardViewPresenter::Gift() const { return giftDataBase.Get(gameData.CurrentLevelOrder); }
 
@@ -313,12 +307,7 @@ void RewardViewPresenter::ClaimEraserRewardHandler() {
 }
 
 void RewardViewPresenter::ClaimX2RewardHandler() {
-    auto* video = adAdapter ? adAdapter->RewardVideo().get() : nullptr;
-    if (!video || !video->IsReady()) {
-        ShowFailedDialog();
-        return;
-    }
-    video->Show(Tavo::Ads::Adapters::AdReward(kRewardDouble), Tavo::Ads::Adapters::AdPlacement(kPlacementReward));
+    Meta::ShowRewardVideo(adAdapter.get(), kRewardDouble, kPlacementReward, dialogManager);
 }
 
 void RewardViewPresenter::VideoRewardedHandler(const Tavo::Ads::Adapters::AdReward& reward) {

@@ -19,6 +19,7 @@
 #include "framework/ui/view.h"
 #include "framework/ui/view_presenter.h"
 #include "game/scene/view_report.h"
+#include "meta/common/reward_video.h"
 
 namespace engine {
 class Button;
@@ -26,12 +27,6 @@ class Image;
 class Label;
 class RectTransform;
 }  // namespace engine
-namespace Tavo::Ads::Adapters {
-class IAdAdapter;
-class IRewardVideoAdapter;
-struct AdReward;
-struct AdError;
-}  // namespace Tavo::Ads::Adapters
 namespace Qorv::UI {
 class DialogManager;
 }
@@ -97,6 +92,7 @@ private:
     void ClaimX2() { OnClickClaimX2.Invoke(); }
     void ClaimEraser() { OnClickClaimEraser.Invoke(); }
     void PutIcon(const std::string& address);
+    void StopClaimPulse();
     engine::RoutineHandle claimDelay_{};
     ViewReport report_;
 };
@@ -138,14 +134,15 @@ private:
     void Close();
 
     GameData& gameData;
-    Framework::CurrencyRepository& currencyRepository;
+    [[maybe_unused]] Framework::CurrencyRepository&
+        currencyRepository;  // given, not read: grants go through the consumer
     const RemoteLevel::IShopDatabase& shopDatabase;
     Framework::ICurrencyConsumer& currencyConsumer;
     const RemoteLevel::IGiftDataBase& giftDataBase;
     std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> adAdapter;
     Qorv::UI::DialogManager* dialogManager;
     Qorv::SaveLoad::ISaveManager& saveManager;
-    std::shared_ptr<Tavo::Ads::Adapters::IRewardVideoAdapter> heardVideo_;
+    Meta::HeardRewardVideo<RewardViewPresenter> heardVideo_{*this};
     engine::Ref<RewardView> view_;
 };
 

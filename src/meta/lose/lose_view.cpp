@@ -292,9 +292,17 @@ void CoinCollectFx::Animate(engine::Vec3 position, int amount) {
 
 // ---- SpriteLoader and StageIcon
 
+std::string AtlasFolderRequests::Resolve(const std::string& address) {
+    auto open = address.find('[');
+    if (open == std::string::npos || open == 0 || address.size() < open + 3 || address.back() != ']') return address;
+    std::string atlas = address.substr(0, open), name = address.substr(open + 1, address.size() - open - 2);
+    return engine::Picture::Address("meta/" + atlas + "/" + name + ".svg", 1);
+}
+
 SpriteLoader::SpriteLoader(std::shared_ptr<Tavo::Games::AssetManagement::IAssetRequestFactory> factory)
     : currencyIconRepository(std::make_shared<AtlasRepository::AtlasSpriteRepository<engine::Picture>>(
-          "SA_CurrencyIcon", std::make_shared<Tavo::Games::AssetManagement::AssetLoader>(std::move(factory)))) {}
+          "SA_CurrencyIcon", std::make_shared<Tavo::Games::AssetManagement::AssetLoader>(
+                                 std::make_shared<AtlasFolderRequests>(std::move(factory))))) {}
 
 engine::Task<std::shared_ptr<const engine::Picture>> SpriteLoader::GetCurrencyIcon(Framework::CurrencyType) {
     return currencyIconRepository->Get("Icon_Brain");

@@ -141,6 +141,24 @@ public:
     void Animate(engine::Vec3 position, int amount);
 };
 
+/// Sprite atlases are folders of drawings in the meta content: the sprite `name` of atlas `A`
+/// (the address "A[name]") is the drawing "meta/A/name.svg" at reference density. Other
+/// addresses pass through as they are.
+class AtlasFolderRequests final : public Tavo::Games::AssetManagement::IAssetRequestFactory {
+public:
+    explicit AtlasFolderRequests(std::shared_ptr<Tavo::Games::AssetManagement::IAssetRequestFactory> inner)
+        : inner_(std::move(inner)) {}
+    std::shared_ptr<Tavo::Games::AssetManagement::IAssetRequest> CreateRequest(
+        const Tavo::Games::AssetManagement::AssetType& type, const std::string& address) override {
+        return inner_->CreateRequest(type, Resolve(address));
+    }
+    static std::string Resolve(const std::string& address);
+
+private:
+    std::shared_ptr<Tavo::Games::AssetManagement::IAssetRequestFactory> inner_;
+};
+
+/// The currency icons of the atlas "SA_CurrencyIcon".
 class SpriteLoader {
 public:
     explicit SpriteLoader(std::shared_ptr<Tavo::Games::AssetManagement::IAssetRequestFactory> factory);

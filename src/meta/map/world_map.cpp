@@ -416,58 +416,19 @@ bool MapViewPresenter::CheckMoveArrow(int worldOrder, int levelOrder) const {
     return !v || v->ArrowWorldOrder != worldOrder || v->ArrowLevelOrder != levelOrder;
 }
 
-class MapRoutines {
-public:
-    /// Waits, then places or walks the arrow and offers the level. Ends quietly when the map goes.
-    static engine::Task<> LoadMapComplete(std::weak_ptr<bool> alive, MapViewPresenter* presenter,
-                                          engine::Ref<MapView> view) {
-        co_await engine::DelayMs(150);
-        if (!alive.lock() || !*alive.lock() || !view) co_return;
-        MapViewPresenter& p = *presenter;
-        MapView& v = *view;
-        p.isArrowMoving = true;
-        v.SetScrollInteractable(false);
-        v.FadeIn();
-        p.OnLoadCompleted.Invoke();
-        v.SetActiveArrow(true);
-        const auto* level = p.CurrentLevel();
-        const auto* world = level ? p.mapRepository.GetMapByLevelId(level->Id()) : nullptr;
-        if (!level || !world) {
-            p.isArrowMoving = false;
-            v.SetScrollInteractable(true);
-            co_return;
-        }
-        int worlds = p.mapRepository.MapNumber();
-        engine::Log::Info("[map] the arrow goes to level " + std::to_string(level->Order()));
-        if (p.levelRepository.IsFirst(level)) {
-            v.SetArrowToLevel(world->Order, level->Order(), worlds);
-        } else if (!p.CheckMoveArrow(world->Order, level->Order())) {
-            v.SetArrowToLevel(world->Order, level->Order(), worlds);
-        } else {
-            const auto* previous = p.levelRepository.GetPreviousLevel(level->Id());
-            const auto* previousWorld = previous ? p.mapRepository.GetMapByLevelId(previous->Id()) : nullptr;
-            if (previous && previousWorld)
-                engine::Log::Info("[map] the arrow walks from level " + std::to_string(previous->Order()));
-            if (previous && previousWorld)
-                co_await v.MoveArrow(previousWorld->Order, previous->Order(), world->Order, level->Order(), worlds,
-                                     kArrowWalkSeconds);
-            if (!alive.lock() || !*alive.lock() || !view) co_return;
-        }
-        if (auto* marker = v.GetLevelView(world->Order, level->Order(), worlds))
-            marker->SetState(Games::LevelState::Unlock);
-        p.ShowPlayDialog(level->Order());
-        v.SetScrollInteractable(true);
-        v.ShowInteractiveUI();
-        p.isArrowMoving = false;
-    }
-};
+namespace {
+bool Alive(const std::weak_ptr<bool>& alive) {
+    auto flag = alive.lock();
+    return flag && *flag;
+}
+}  // namespace
 
-void MapViewPresenter::UpdateWorldState() {
+engine::Task<> MapViewPresenter::UpdateWorldState() {
     auto* v = view_.TryGet();
     const auto* level = CurrentLevel();
-    if (!v || !level) return;
+    if (!v || !level) co_return;
     const auto* world = mapRepository.GetMapByLevelId(level->Id());
-    if (!world) return;
+    if (!world) co_return;
     int index = ConvertWorldOrderToVisualOrder(world->Order);
     int k = mapRepository.GetLevelOrderInMap(level->Id());
     if (auto* builder = v->mapVisualBuilder.TryGet()) {
@@ -475,7 +436,48 @@ void MapViewPresenter::UpdateWorldState() {
         builder->JumpToDataIndexImmediately(index, -kLevelStep * k);
         builder->RefreshActiveCellViews();
     }
-    MapRoutines::LoadMapComplete(alive_, this, view_);
+    std::weak_ptr<bool> alive = alive_;
+    co_await engine::DelayMs(150);
+    if (Alive(alive)) co_await LoadMapCompleteHandler();
+}
+
+engine::Task<> MapViewPresenter::LoadMapCompleteHandler() {
+    // The map may go while the arrow walks: after each wait, carry on only while it stands.
+    std::weak_ptr<bool> alive = alive_;
+    engine::Ref<MapView> view = view_;
+    if (!view) co_return;
+    isArrowMoving = true;
+    view->SetScrollInteractable(false);
+    view->FadeIn();
+    OnLoadCompleted.Invoke();
+    view->SetActiveArrow(true);
+    const auto* level = CurrentLevel();
+    const auto* world = level ? mapRepository.GetMapByLevelId(level->Id()) : nullptr;
+    if (!level || !world) {
+        isArrowMoving = false;
+        view->SetScrollInteractable(true);
+        co_return;
+    }
+    int worlds = mapRepository.MapNumber();
+    engine::Log::Info("[map] the arrow goes to level " + std::to_string(level->Order()));
+    if (levelRepository.IsFirst(level) || !CheckMoveArrow(world->Order, level->Order())) {
+        view->SetArrowToLevel(world->Order, level->Order(), worlds);
+    } else {
+        const auto* previous = levelRepository.GetPreviousLevel(level->Id());
+        const auto* previousWorld = previous ? mapRepository.GetMapByLevelId(previous->Id()) : nullptr;
+        if (previous && previousWorld) {
+            engine::Log::Info("[map] the arrow walks from level " + std::to_string(previous->Order()));
+            co_await view->MoveArrow(previousWorld->Order, previous->Order(), world->Order, level->Order(), worlds,
+                                     kArrowWalkSeconds);
+            if (!Alive(alive) || !view) co_return;
+        }
+    }
+    if (auto* marker = view->GetLevelView(world->Order, level->Order(), worlds))
+        marker->SetState(Games::LevelState::Unlock);
+    ShowPlayDialog(level->Order());
+    view->SetScrollInteractable(true);
+    view->ShowInteractiveUI();
+    isArrowMoving = false;
 }
 
 void MapViewPresenter::ClickSettingHandler() { Games::Meta::ShowSettingScreen(ScenePresenter()); }

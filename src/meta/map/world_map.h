@@ -5,6 +5,8 @@
 // it; a tap on a level marker puts the arrow there and offers that level. Configurations that
 // hold no level are a data error: the map then has no worlds.
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,6 +15,7 @@
 #include "data/sheet/sheet_rows.h"
 #include "engine/async/task.h"
 #include "engine/core/event.h"
+#include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/events.h"
 #include "engine/ui/recycling_scroll_view.h"
@@ -96,6 +99,7 @@ struct WorldVisualData {
     std::string StatueKey, BackgroundKey;
     std::vector<std::string> Levels;
     bool IsEndMap = false;
+    bool operator==(const WorldVisualData&) const = default;
 };
 
 class LevelView final : public engine::Component, public engine::PointerHandler {
@@ -170,8 +174,33 @@ public:
     void ReloadData() {
         if (auto* s = scroller.TryGet()) s->ReloadData(s->ScrollPosition());
     }
+    void Sort(const std::function<bool(const TItem&, const TItem&)>& comparer) {
+        std::sort(items.begin(), items.end(), comparer);
+    }
+    /// At once to `item`: its cell's leading edge `scrollerOffset` units below the view's, moved
+    /// on by `cellOffset` units into the cell. An item not in the list leaves the list where it is.
+    void JumpTo(const TItem& item, float scrollerOffset, float cellOffset) {
+        auto it = std::find(items.begin(), items.end(), item);
+        if (it != items.end())
+            JumpToDataIndexImmediately(static_cast<int>(it - items.begin()), cellOffset - scrollerOffset);
+    }
     void JumpToDataIndexImmediately(int index, float offset) {
         if (auto* s = scroller.TryGet()) s->SetScrollPosition(s->CellOffset(index) + offset);
+    }
+    /// Moves linearly over 0.2 s to cell `index`, then runs `completion`.
+    engine::Task<> JumpToDataIndex(int index, std::function<void()> completion = {}) {
+        if (index < 0 || index >= static_cast<int>(items.size())) {
+            engine::Log::Warning("Out of range data index " + std::to_string(index));
+            co_return;
+        }
+        co_await MoveTo(index, kJumpSeconds, std::move(completion));
+    }
+    engine::Task<> JumpToBeginning(std::function<void()> completion = {}) {
+        if (!items.empty()) co_await MoveTo(0, kEdgeJumpSeconds, std::move(completion));
+    }
+    engine::Task<> JumpToEnd(std::function<void()> completion = {}) {
+        if (!items.empty())
+            co_await MoveTo(static_cast<int>(items.size()) - 1, kEdgeJumpSeconds, std::move(completion));
     }
     void SetInteractable(bool on);
     void RefreshActiveCellViews() {
@@ -196,6 +225,13 @@ protected:
     virtual engine::Object& OnGetCellView(engine::RecyclingScrollView& view, int dataIndex) = 0;
 
 private:
+    static constexpr float kJumpSeconds = 0.2f, kEdgeJumpSeconds = 0.1f;
+    engine::Task<> MoveTo(int index, float seconds, std::function<void()> completion) {
+        auto* s = scroller.TryGet();
+        if (!s) co_return;
+        co_await s->MoveToDataIndex(index, 0, seconds).Wait();
+        if (completion) completion();
+    }
     void Attach() {
         auto* s = scroller.TryGet();
         if (!s || attached_) return;
@@ -282,7 +318,10 @@ public:
     bool IsArrowMoving() const { return isArrowMoving; }
 
     void InitWorldState();
-    void UpdateWorldState();
+    /// Scrolls to the current level, waits 150 ms and runs LoadMapCompleteHandler.
+    engine::Task<> UpdateWorldState();
+    /// Places or walks the arrow to the current level and offers it; ends quietly when the map goes.
+    engine::Task<> LoadMapCompleteHandler();
     void ClickSettingHandler();
     void ClickLevelHandler(LevelView& level);
     void ShowPlayDialog(int levelOrder);
@@ -296,7 +335,6 @@ protected:
     void OnHide() override;
 
 private:
-    friend class MapRoutines;
     const RemoteLevel::LevelRuntime* CurrentLevel() const;
     Games::GameData& gameData;
     const RemoteLevel::ILevelRepository& levelRepository;

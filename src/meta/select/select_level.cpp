@@ -245,10 +245,7 @@ SelectLevelPresenter::SelectLevelPresenter(Qorv::UI::BaseScenePresenter& scenePr
     engine::Log::Info("UpdateItem   [" + all + "]");
 }
 
-SelectLevelPresenter::~SelectLevelPresenter() {
-    engine::Broadcaster::RemoveListener(MetaMessages::kClickLevel, this, &SelectLevelPresenter::ClickLevelHandler);
-    if (auto* v = view_.TryGet()) v->OnClickClose.Remove(this, &SelectLevelPresenter::ClosePopUp);
-}
+SelectLevelPresenter::~SelectLevelPresenter() { OnHide(); }  // whatever it heard while it showed
 
 void SelectLevelPresenter::AddViews() {
     selectLevelView = AddView<SelectLevelView>("default", true);

@@ -338,19 +338,7 @@ ShopViewPresenter::ShopViewPresenter(Qorv::UI::BaseScenePresenter& scenePresente
 
 ShopViewPresenter::~ShopViewPresenter() {
     engine::Broadcaster::RemoveListener(MetaMessages::kClaimEraser, this, &ShopViewPresenter::ClaimEraserHandler);
-    engine::Broadcaster::RemoveListener(MetaMessages::kClickShop, this, &ShopViewPresenter::ClickItemShopHandle);
-    engine::Broadcaster::RemoveListener(MetaMessages::kClickShopByAds, this, &ShopViewPresenter::BuyItemByAdsHandle);
-    engine::Broadcaster::RemoveListener(MetaMessages::kSelectErase, this, &ShopViewPresenter::ChoiceHandler);
-    engine::Broadcaster::RemoveListener(MetaMessages::kShowShop, this, &ShopViewPresenter::ShowShopHandler);
-    if (auto* v = view_.TryGet()) v->onClickButtonBack.Remove(this, &ShopViewPresenter::OnClickButtonBackHandle);
-    if (heardVideo_) {
-        heardVideo_->OnRewarded.Remove(this, &ShopViewPresenter::VideoRewardedHandler);
-        heardVideo_->OnShowFailed.Remove(this, &ShopViewPresenter::RewardShowFailHandler);
-    }
-}
-
-Tavo::Ads::Adapters::IRewardVideoAdapter* ShopViewPresenter::RewardVideo() const {
-    return adapter ? adapter->RewardVideo().get() : nullptr;
+    OnHide();  // whatever it heard while it showed
 }
 
 void ShopViewPresenter::AddViews() {
@@ -372,11 +360,7 @@ void ShopViewPresenter::OnShow() {
     engine::Broadcaster::AddListener(MetaMessages::kShowShop, this, &ShopViewPresenter::ShowShopHandler);
     v->onClickButtonBack.Add(this, &ShopViewPresenter::OnClickButtonBackHandle);
     v->SetAnchor();
-    if (adapter) heardVideo_ = adapter->RewardVideo();
-    if (heardVideo_) {
-        heardVideo_->OnRewarded.Add(this, &ShopViewPresenter::VideoRewardedHandler);
-        heardVideo_->OnShowFailed.Add(this, &ShopViewPresenter::RewardShowFailHandler);
-    }
+    heardVideo_.Listen(adapter);
 }
 
 void ShopViewPresenter::OnHide() {
@@ -385,11 +369,7 @@ void ShopViewPresenter::OnHide() {
     engine::Broadcaster::RemoveListener(MetaMessages::kSelectErase, this, &ShopViewPresenter::ChoiceHandler);
     engine::Broadcaster::RemoveListener(MetaMessages::kShowShop, this, &ShopViewPresenter::ShowShopHandler);
     if (auto* v = view_.TryGet()) v->onClickButtonBack.Remove(this, &ShopViewPresenter::OnClickButtonBackHandle);
-    if (heardVideo_) {
-        heardVideo_->OnRewarded.Remove(this, &ShopViewPresenter::VideoRewardedHandler);
-        heardVideo_->OnShowFailed.Remove(this, &ShopViewPresenter::RewardShowFailHandler);
-        heardVideo_.reset();
-    }
+    heardVideo_.Stop();
 }
 
 engine::Task<> ShopViewPresenter::InitDataShop() {
@@ -424,12 +404,7 @@ void ShopViewPresenter::ClickItemShopHandle(int itemId, float itemPrice) {
 
 void ShopViewPresenter::BuyItemByAdsHandle(int itemId) {
     idErase = itemId;
-    auto* video = RewardVideo();
-    if (!video || !video->IsReady()) {
-        ShowFailedDialog();
-        return;
-    }
-    video->Show(Tavo::Ads::Adapters::AdReward(kRewardBuyItem), Tavo::Ads::Adapters::AdPlacement(kPlacementShop));
+    Meta::ShowRewardVideo(adapter.get(), kRewardBuyItem, kPlacementShop, dialogManager);
 }
 
 void ShopViewPresenter::VideoRewardedHandler(const Tavo::Ads::Adapters::AdReward& reward) {

@@ -21,6 +21,7 @@
 #include "framework/ui/view.h"
 #include "framework/ui/view_presenter.h"
 #include "game/scene/view_report.h"
+#include "meta/common/reward_video.h"
 
 namespace engine {
 class Button;
@@ -31,12 +32,6 @@ class RectTransform;
 class ScrollRect;
 class Scrollbar;
 }  // namespace engine
-namespace Tavo::Ads::Adapters {
-class IAdAdapter;
-class IRewardVideoAdapter;
-struct AdReward;
-struct AdError;
-}  // namespace Tavo::Ads::Adapters
 namespace Tavo::Events::AsyncBus {
 class IAsyncPublisher;
 }
@@ -198,8 +193,6 @@ protected:
     void OnHide() override;
 
 private:
-    Tavo::Ads::Adapters::IRewardVideoAdapter* RewardVideo() const;
-
     GameData& gameData;
     std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> adapter;
     Tavo::Games::AssetManagement::IAssetLoader* assetLoader;
@@ -209,9 +202,8 @@ private:
     Framework::CurrencyRepository& currencyRepository;
     Framework::ICurrencyConsumer& currencyConsumer;
     Tavo::Events::AsyncBus::IAsyncPublisher* publisher;
-    std::shared_ptr<Tavo::Ads::Adapters::IRewardVideoAdapter> heardVideo_;  // while it shows
+    Meta::HeardRewardVideo<ShopViewPresenter> heardVideo_{*this};
     engine::Ref<ShopView> view_;
-    bool claimHeard_ = false;
 };
 
 /// A popup over the shop: its panel scales in; close destroys it.

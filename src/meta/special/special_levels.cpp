@@ -27,21 +27,6 @@ constexpr const char* kIconFolder = "meta/Icon/";
 constexpr engine::Color kLockedTint{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1};
 constexpr double kDay = 24 * 3600;
 
-/// "MM/dd/yyyy HH:mm:ss" in local time; 0 when it does not read.
-double ParseSessionTime(const std::string& text) {
-    std::tm t{};
-    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
-    if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d", &month, &day, &year, &hour, &minute, &second) != 6) return 0;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_year = year - 1900;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&t));
-}
-
 /// The clock the first session's time was written with.
 double Now() { return static_cast<double>(std::time(nullptr)); }
 
@@ -144,7 +129,7 @@ void ChallengeLevelCell::Describe(engine::Fields<ChallengeLevelCell>& f) { f.Inh
 void ChallengeLevelCell::SetData(const std::string& iconName, int index, const std::string& container,
                                  const std::string& firstSessionTime) {
     Bind(iconName, index, container, "ChallengeLevelCell");
-    unlockTime = ParseSessionTime(firstSessionTime) + index * kDay;
+    unlockTime = static_cast<double>(GameData::ParseSessionTime(firstSessionTime).value_or(0)) + index * kDay;
     remainTime = unlockTime - Now();
     ChangeState(SetCellState());
 }

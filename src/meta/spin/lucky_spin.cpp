@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "ads/core/adapters.h"
 #include "data/save/save_interfaces.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -78,9 +77,8 @@ bool LuckyWheel::TurnWheel() {
         return false;
     }
     currentLerpRotationTime = 0;
-    int r = forcedDraw > 0 ? std::min(forcedDraw, total) : engine::Random::Range(1, total + 1);
-    forcedDraw = 0;
-    int chosen = SectorFor(r);
+    // Drawn from 1 to the total inclusive, so that every sector wins by its weight.
+    int chosen = SectorFor(engine::Random::Range(1, total + 1));
     finalSector = sectors[chosen];
     finalAngle = static_cast<float>(SectorAngle(chosen)) + kExtraTurns;
     isStarted = true;
@@ -184,10 +182,6 @@ LuckySpinViewPresenter::~LuckySpinViewPresenter() {
         v->OnClickCoinSpin.Remove(this, &LuckySpinViewPresenter::OnClickCoinSpinHandler);
         v->OnClickAdsSpin.Remove(this, &LuckySpinViewPresenter::OnClickAdsSpinHandler);
     }
-    if (heardVideo_) {
-        heardVideo_->OnRewarded.Remove(this, &LuckySpinViewPresenter::VideoRewardedHandler);
-        heardVideo_->OnShowFailed.Remove(this, &LuckySpinViewPresenter::RewardShowFailHandler);
-    }
 }
 
 void LuckySpinViewPresenter::AddViews() {
@@ -202,11 +196,7 @@ void LuckySpinViewPresenter::AddViews() {
 }
 
 void LuckySpinViewPresenter::OnShow() {
-    if (adapter) heardVideo_ = adapter->RewardVideo();
-    if (heardVideo_) {
-        heardVideo_->OnRewarded.Add(this, &LuckySpinViewPresenter::VideoRewardedHandler);
-        heardVideo_->OnShowFailed.Add(this, &LuckySpinViewPresenter::RewardShowFailHandler);
-    }
+    heardVideo_.Listen(adapter);
     GetRandomLockItems();
     if (auto* v = view_.TryGet()) {
         v->SetLuckyWheelData(randomItems);
@@ -216,11 +206,7 @@ void LuckySpinViewPresenter::OnShow() {
 }
 
 void LuckySpinViewPresenter::OnHide() {
-    if (heardVideo_) {
-        heardVideo_->OnRewarded.Remove(this, &LuckySpinViewPresenter::VideoRewardedHandler);
-        heardVideo_->OnShowFailed.Remove(this, &LuckySpinViewPresenter::RewardShowFailHandler);
-        heardVideo_.reset();
-    }
+    heardVideo_.Stop();
     saveManager.Save();
 }
 
@@ -229,13 +215,11 @@ void LuckySpinViewPresenter::GetRandomLockItems() {
     std::vector<std::string> distinct = lockItems;
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    // Three picks are wanted; with fewer distinct names, "coin_N" entries fill in, and once no
-    // pick can add anything new the walk stops instead of drawing for ever.
+    // Once no pick can add anything new the walk stops instead of drawing for ever.
     int counter = 0;
     while (randomItems.size() <= 2 && !lockItems.empty()) {
         ++counter;
         if (lockItems.size() <= 2) randomItems.push_back("coin_" + std::to_string(counter));
-        if (randomItems.size() > 2) break;
         const std::string& pick = lockItems[engine::Random::Range(0, static_cast<int>(lockItems.size()))];
         if (std::find(randomItems.begin(), randomItems.end(), pick) == randomItems.end()) randomItems.push_back(pick);
         bool allTaken = std::all_of(distinct.begin(), distinct.end(), [this](const std::string& name) {
@@ -260,12 +244,7 @@ void LuckySpinViewPresenter::OnClickCoinSpinHandler() {
 void LuckySpinViewPresenter::OnClickAdsSpinHandler() {
     if (auto* audio = Qorv::Services::ServiceLocator::GetService<AudioService::IAudioService>())
         audio->PlaySound(kSoundTouch);
-    auto* video = adapter ? adapter->RewardVideo().get() : nullptr;
-    if (!video || !video->IsReady()) {
-        ShowFailedDialog();
-        return;
-    }
-    video->Show(Tavo::Ads::Adapters::AdReward(kRewardSpin), Tavo::Ads::Adapters::AdPlacement(kPlacementSpin));
+    Meta::ShowRewardVideo(adapter.get(), kRewardSpin, kPlacementSpin, dialogManager);
 }
 
 void LuckySpinViewPresenter::VideoRewardedHandler(const Tavo::Ads::Adapters::AdReward& reward) {

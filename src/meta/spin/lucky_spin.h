@@ -5,28 +5,23 @@
 // A wheel whose weights add up to nothing does not spin.
 
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/fields.h"
+#include "engine/core/random.h"
 #include "engine/scene/event_list.h"
 #include "framework/ui/view.h"
 #include "framework/ui/view_presenter.h"
 #include "game/scene/view_report.h"
+#include "meta/common/reward_video.h"
 
 namespace engine {
 class Button;
 class Image;
 class Label;
 }  // namespace engine
-namespace Tavo::Ads::Adapters {
-class IAdAdapter;
-class IRewardVideoAdapter;
-struct AdReward;
-struct AdError;
-}  // namespace Tavo::Ads::Adapters
 namespace Qorv::UI {
 class DialogManager;
 }
@@ -85,16 +80,14 @@ public:
     void Update() override;
     void GetRewardHandler() {}
     static int GetLastCharacter(const std::string& text);
+    /// Shuffles in place, drawing from the game's random source so that a seeded run repeats.
     template <class T>
     static void ShuffleList(std::vector<T>& list) {
-        std::mt19937 random(std::random_device{}());
         for (std::size_t n = list.size(); n > 1; --n) {
-            std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+            auto k = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(n)));
             std::swap(list[k], list[n - 1]);
         }
     }
-    /// The next draw is this (tests); 0 draws at random.
-    int forcedDraw = 0;
 };
 
 class LuckySpinView final : public Qorv::UI::BaseView, public ILuckyWheelCommunicator {
@@ -137,7 +130,8 @@ public:
     std::vector<std::string> lockItems;
     std::vector<std::string> randomItems;
 
-    /// Up to three distinct items of lockItems; ends when lockItems has too few distinct names.
+    /// Draws distinct items of lockItems until randomItems holds three or more; with two or fewer
+    /// to draw from, each round first adds a "coin_N". Ends early when no name is left to add.
     void GetRandomLockItems();
     void OnClickCoinSpinHandler();
     void OnClickAdsSpinHandler();
@@ -156,10 +150,10 @@ protected:
 private:
     void Spin();
     Qorv::SaveLoad::ISaveManager& saveManager;
-    GameData& gameData;
+    [[maybe_unused]] GameData& gameData;  // given, not read: the wheel's rewards are the sectors' own
     std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> adapter;
     Qorv::UI::DialogManager* dialogManager;
-    std::shared_ptr<Tavo::Ads::Adapters::IRewardVideoAdapter> heardVideo_;
+    Meta::HeardRewardVideo<LuckySpinViewPresenter> heardVideo_{*this};
     engine::Ref<LuckySpinView> view_;
 };
 
