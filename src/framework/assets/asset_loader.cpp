@@ -77,32 +77,37 @@ void CachedAssetRequest::Dispose() {
 
 // ---- the cache
 
+void RequestTypeCache::Dispose() {
+    auto all = std::move(requests);
+    requests.clear();
+    for (auto& [address, request] : all) request->Dispose();
+}
+
 void RequestCache::Cache(std::type_index type, std::shared_ptr<IAssetRequest> request) {
-    auto& map = caches[type];
-    map[request->Address()] = std::move(request);
+    auto& typeCache = caches[type];
+    typeCache.requests[request->Address()] = std::move(request);
 }
 
 std::shared_ptr<IAssetRequest> RequestCache::Get(std::type_index type, const std::string& address) const {
     auto t = caches.find(type);
     if (t == caches.end()) return nullptr;
-    auto it = t->second.find(address);
-    return it == t->second.end() ? nullptr : it->second;
+    auto it = t->second.requests.find(address);
+    return it == t->second.requests.end() ? nullptr : it->second;
 }
 
 void RequestCache::Remove(std::type_index type, const std::string& address) {
-    if (auto t = caches.find(type); t != caches.end()) t->second.erase(address);
+    if (auto t = caches.find(type); t != caches.end()) t->second.requests.erase(address);
 }
 
 void RequestCache::Dispose() {
     auto all = std::move(caches);
     caches.clear();
-    for (auto& [type, map] : all)
-        for (auto& [address, request] : map) request->Dispose();
+    for (auto& [type, typeCache] : all) typeCache.Dispose();
 }
 
 std::size_t RequestCache::Count() const {
     std::size_t n = 0;
-    for (auto& [type, map] : caches) n += map.size();
+    for (auto& [type, typeCache] : caches) n += typeCache.requests.size();
     return n;
 }
 

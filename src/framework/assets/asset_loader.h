@@ -145,6 +145,15 @@ public:
     }
 };
 
+/// The cached requests of one asset type, by exact address.
+class RequestTypeCache final : public Tavo::Games::IDisposable {
+public:
+    /// Disposes every cached request, then forgets them.
+    void Dispose() override;
+
+    std::map<std::string, std::shared_ptr<IAssetRequest>> requests;
+};
+
 /// One request per asset type and address.
 class RequestCache : public Tavo::Games::IDisposable {
 public:
@@ -156,7 +165,7 @@ public:
     std::size_t Count() const;
 
 private:
-    std::map<std::type_index, std::map<std::string, std::shared_ptr<IAssetRequest>>> caches;
+    std::map<std::type_index, RequestTypeCache> caches;
 };
 
 class AssetLoader final : public IAssetLoader {
@@ -210,17 +219,27 @@ private:
 
 namespace Spines {
 
+/// Skeleton data by address.
+template <class TSkeletonData>
+class ISpineRepository {
+public:
+    virtual ~ISpineRepository() = default;
+    virtual engine::Task<std::shared_ptr<const TSkeletonData>> GetSkeletonData(std::string address) = 0;
+    /// Gives back everything the repository's loader holds, for every user of that loader.
+    virtual void Release() = 0;
+};
+
 /// Skeleton data by address through an asset loader.
 template <class TSkeletonData>
-class SpineRepository final {
+class SpineRepository final : public ISpineRepository<TSkeletonData> {
 public:
     explicit SpineRepository(std::shared_ptr<Tavo::Games::AssetManagement::IAssetLoader> loader)
         : assetLoader(std::move(loader)) {}
-    engine::Task<std::shared_ptr<const TSkeletonData>> GetSkeletonData(std::string address) {
+    engine::Task<std::shared_ptr<const TSkeletonData>> GetSkeletonData(std::string address) override {
         return assetLoader->LoadAsync<TSkeletonData>(std::move(address));
     }
     /// Disposes the whole loader it was given.
-    void Release() { assetLoader->Dispose(); }
+    void Release() override { assetLoader->Dispose(); }
 
 private:
     std::shared_ptr<Tavo::Games::AssetManagement::IAssetLoader> assetLoader;

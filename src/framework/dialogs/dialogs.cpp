@@ -22,11 +22,7 @@ const char* NameOf(DialogId id) {
 namespace Qorv::UI {
 namespace {
 
-Pools::IPoolService& Pool() {
-    auto* pool = Services::ServiceLocator::GetService<Pools::IPoolService>();
-    if (!pool) throw engine::MissingReference("no IPoolService is registered");
-    return *pool;
-}
+Pools::IPoolService& Pool() { return Services::ServiceLocator::RequireService<Pools::IPoolService>(); }
 
 constexpr const char* kRateMessage = "rate";
 constexpr const char* kRatedKey = "isAppRated";
@@ -52,9 +48,7 @@ void BaseModalDialog::Describe(engine::Fields<BaseModalDialog>& f) {
 void BaseModalDialog::Show() {
     ++AdditionalSortOrder;
     if (auto* canvas = GetObject().GetComponent<engine::Canvas>()) canvas->sortingOrder += AdditionalSortOrder;
-    auto* audio = Services::ServiceLocator::GetService<AudioService::IAudioService>();
-    if (!audio) throw engine::MissingReference("no IAudioService is registered");
-    audio->PlaySound(showSound);
+    Services::ServiceLocator::RequireService<AudioService::IAudioService>().PlaySound(showSound);
 }
 
 void BaseModalDialog::Hide() {

@@ -1,5 +1,7 @@
 #include "framework/events/async_message_bus.h"
 
+#include <algorithm>
+
 namespace Tavo::Events::AsyncBus {
 
 namespace {
@@ -10,6 +12,17 @@ using TaskPool = Internal::CappedArrayPool<engine::Task<>>;
 struct Pipe {
     std::recursive_mutex lock;  // held while the handlers' synchronous parts run
     std::vector<std::pair<std::uint64_t, ErasedHandler>> subscribers;
+
+    void AddSubscriber(std::uint64_t id, ErasedHandler handler) {
+        std::lock_guard guard(lock);
+        subscribers.emplace_back(id, std::move(handler));
+    }
+    /// Removes the first entry of `id`; one that is gone already is no error.
+    void RemoveSubscriber(std::uint64_t id) {
+        std::lock_guard guard(lock);
+        auto it = std::find_if(subscribers.begin(), subscribers.end(), [id](const auto& s) { return s.first == id; });
+        if (it != subscribers.end()) subscribers.erase(it);
+    }
 
     engine::Task<> FireAllAsync(std::shared_ptr<const void> msg, engine::CancellationToken token) {
         std::vector<engine::Task<>> started;
@@ -61,15 +74,7 @@ public:
     void Dispose() override {
         auto bus = parent_.lock();
         if (!bus) return;
-        auto pipe = bus->Find(type_);
-        if (!pipe) return;
-        std::lock_guard guard(pipe->lock);
-        auto& list = pipe->subscribers;
-        for (auto it = list.begin(); it != list.end(); ++it)
-            if (it->first == subscriber_) {
-                list.erase(it);
-                return;
-            }
+        if (auto pipe = bus->Find(type_)) pipe->RemoveSubscriber(subscriber_);
     }
 
 private:
@@ -79,7 +84,7 @@ private:
 };
 
 struct FilterChain {
-    std::shared_ptr<PublishContext> context;
+    std::shared_ptr<AsyncPublishContext> context;
     std::shared_ptr<Pipe> pipe;
     std::vector<std::shared_ptr<IAsyncPublishFilter>> filters;
 };
@@ -124,9 +129,8 @@ std::shared_ptr<Tavo::Games::IDisposable> AsyncMessageBus::SubscribeErased(std::
     if (state_->disposed) throw ObjectDisposed(kBusName);
     auto& pipe = state_->pipes[type];
     if (!pipe) pipe = std::make_shared<Pipe>();
-    std::lock_guard pipeGuard(pipe->lock);
     std::uint64_t id = state_->nextId++;
-    pipe->subscribers.emplace_back(id, std::move(handler));
+    pipe->AddSubscriber(id, std::move(handler));
     return std::make_shared<Subscription>(state_, type, id);
 }
 
@@ -143,7 +147,7 @@ engine::Task<> AsyncMessageBus::PublishErased(std::type_index type, std::shared_
     if (!pipe) return engine::CompletedTask();
     if (!filters.empty()) {
         auto chain = std::make_shared<FilterChain>();
-        chain->context = std::make_shared<PublishContext>();
+        chain->context = std::make_shared<AsyncPublishContext>();
         chain->context->type = type;
         chain->context->Message = std::move(message);
         chain->pipe = std::move(pipe);

@@ -170,7 +170,7 @@ private:
 };
 
 /// A publish under way through the filters: the (possibly replaced) message and the next filter.
-struct PublishContext {
+struct AsyncPublishContext {
     std::type_index type = typeid(void);
     std::shared_ptr<const void> Message;
     int CurrentFilterIndex = 0;

@@ -43,9 +43,7 @@ engine::Object* GameObjectExtension::RaycastCollider2DTarget(const engine::Objec
 void TransformExtension::DestroyChildren(engine::Object& parent) {
     auto children = parent.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        auto* pool = Qorv::Services::ServiceLocator::GetService<Qorv::Pools::IPoolService>();
-        if (!pool) throw engine::MissingReference("no IPoolService is registered");
-        pool->Despawn(it->get());
+        Qorv::Services::ServiceLocator::RequireService<Qorv::Pools::IPoolService>().Despawn(it->get());
     }
 }
 

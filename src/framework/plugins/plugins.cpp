@@ -21,34 +21,21 @@ std::vector<engine::Ref<engine::Component>> Collect(engine::Object& self) {
     return out;
 }
 
+/// Awaits `step` of each one in turn. It walks a copy of the list: the installer itself may go
+/// while its plug-ins are uninstalled.
+template <class I>
+engine::Task<> Walk(std::vector<engine::Ref<engine::Component>> all, engine::Task<> (I::*step)()) {
+    for (auto& ref : all) co_await (dynamic_cast<I*>(ref.Get())->*step)();
+}
+
 }  // namespace
 
 void MonoPluginInstaller::Awake() { modules = Collect<IPlugin>(GetObject()); }
 
-engine::Task<> MonoPluginInstaller::Walk(std::vector<engine::Ref<engine::Component>> plugins, Step step) {
-    for (auto& ref : plugins) {
-        auto* plugin = dynamic_cast<IPlugin*>(ref.Get());
-        switch (step) {
-            case Step::Install:
-                co_await plugin->Install();
-                break;
-            case Step::Uninstall:
-                co_await plugin->Uninstall();
-                break;
-            case Step::Begin:
-                co_await plugin->Begin();
-                break;
-            case Step::End:
-                co_await plugin->End();
-                break;
-        }
-    }
-}
-
-engine::Task<> MonoPluginInstaller::Install() { return Walk(modules, Step::Install); }
-engine::Task<> MonoPluginInstaller::Uninstall() { return Walk(modules, Step::Uninstall); }
-engine::Task<> MonoPluginInstaller::Begin() { return Walk(modules, Step::Begin); }
-engine::Task<> MonoPluginInstaller::End() { return Walk(modules, Step::End); }
+engine::Task<> MonoPluginInstaller::Install() { return Walk(modules, &IPlugin::Install); }
+engine::Task<> MonoPluginInstaller::Uninstall() { return Walk(modules, &IPlugin::Uninstall); }
+engine::Task<> MonoPluginInstaller::Begin() { return Walk(modules, &IPlugin::Begin); }
+engine::Task<> MonoPluginInstaller::End() { return Walk(modules, &IPlugin::End); }
 
 void PluginAutoInstaller::Awake() {
     MonoPluginInstaller::Awake();
@@ -64,28 +51,16 @@ void PluginAutoInstaller::OnDisable() {
 }  // namespace Tavo::Games::Plugins
 
 namespace Module {
-namespace {
-engine::Task<> WalkModules(std::vector<engine::Ref<engine::Component>> modules, bool install, bool* completed) {
-    for (auto& ref : modules) {
-        auto* module = dynamic_cast<IModule*>(ref.Get());
-        if (install)
-            co_await module->Install();
-        else
-            co_await module->Uninstall();
-    }
-    if (install && completed) *completed = true;
-}
-}  // namespace
 
 void MonoModuleInstaller::Awake() { modules = Tavo::Games::Plugins::Collect<IModule>(GetObject()); }
 
 engine::Task<> MonoModuleInstaller::Install() {
     auto keep = weak_from_this();
-    co_await WalkModules(modules, true, nullptr);
+    co_await Tavo::Games::Plugins::Walk(modules, &IModule::Install);
     if (auto self = keep.lock()) installingCompleted_ = true;
 }
 
-engine::Task<> MonoModuleInstaller::Uninstall() { return WalkModules(modules, false, nullptr); }
+engine::Task<> MonoModuleInstaller::Uninstall() { return Tavo::Games::Plugins::Walk(modules, &IModule::Uninstall); }
 
 void AutoModuleInstaller::Awake() {
     MonoModuleInstaller::Awake();

@@ -45,9 +45,6 @@ public:
     std::size_t Count() const { return modules.size(); }
 
 protected:
-    enum class Step { Install, Uninstall, Begin, End };
-    /// Walks a copy of the list: the installer itself may go while its plug-ins are uninstalled.
-    static engine::Task<> Walk(std::vector<engine::Ref<engine::Component>> plugins, Step step);
     std::vector<engine::Ref<engine::Component>> modules;
 };
 

@@ -155,28 +155,23 @@ ISceneController* BaseContext::GetSceneController(const std::string& type) {
     return nullptr;
 }
 
-BaseLoadingScene* BaseContext::StartLoadingScene(const Pools::ObjectTemplate& prefab) {
+template <class T>
+T* BaseContext::SpawnFromPool(const Pools::ObjectTemplate& prefab, const char* missing) const {
     if (!prefab) {
-        engine::Log::Error("Missing Loading Scene prefab in scene " +
-                           (_currentSceneData ? _currentSceneData->SceneName() : std::string()));
+        engine::Log::Error(std::string(missing) + (_currentSceneData ? _currentSceneData->SceneName() : std::string()));
         return nullptr;
     }
-    auto* pool = Services::ServiceLocator::GetService<Pools::IPoolService>();
-    if (!pool) throw engine::MissingReference("no IPoolService is registered");
-    auto* screen = pool->Spawn<BaseLoadingScene>(prefab);
+    return Services::ServiceLocator::RequireService<Pools::IPoolService>().Spawn<T>(prefab);
+}
+
+BaseLoadingScene* BaseContext::StartLoadingScene(const Pools::ObjectTemplate& prefab) {
+    auto* screen = SpawnFromPool<BaseLoadingScene>(prefab, "Missing Loading Scene prefab in scene ");
     if (screen) screen->StartLoading(*this);
     return screen;
 }
 
 BaseSceneTransition* BaseContext::CreateSceneTransition(const Pools::ObjectTemplate& prefab) {
-    if (!prefab) {
-        engine::Log::Error("Missing Loading Transition prefab in scene " +
-                           (_currentSceneData ? _currentSceneData->SceneName() : std::string()));
-        return nullptr;
-    }
-    auto* pool = Services::ServiceLocator::GetService<Pools::IPoolService>();
-    if (!pool) throw engine::MissingReference("no IPoolService is registered");
-    return pool->Spawn<BaseSceneTransition>(prefab);
+    return SpawnFromPool<BaseSceneTransition>(prefab, "Missing Loading Transition prefab in scene ");
 }
 
 // ---- changing scene

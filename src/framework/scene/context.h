@@ -130,6 +130,9 @@ private:
     bool HasSceneType(const std::string& type) const { return _sceneLookup.count(type) > 0; }
     std::string GetScenePath(const std::string& type);
     ISceneController* GetSceneController(const std::string& type);
+    /// The template's T spawned from the pool; with no template, `missing` and the scene's name are logged.
+    template <class T>
+    T* SpawnFromPool(const Pools::ObjectTemplate& prefab, const char* missing) const;
     BaseLoadingScene* StartLoadingScene(const Pools::ObjectTemplate& prefab);
     BaseSceneTransition* CreateSceneTransition(const Pools::ObjectTemplate& prefab);
     void SetController(ISceneController* controller);

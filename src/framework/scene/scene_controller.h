@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "engine/async/routine.h"
 #include "engine/async/task.h"
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
@@ -111,6 +112,8 @@ public:
     void Focus() override {}
     void Unfocus() override {}
     void InitializeUI() {}
+    /// Preloads nothing: the routine ends at once.
+    static engine::Routine AssetPreloadCoroutine() { co_return; }
     std::string ControllerType() const override { return "NullSceneController"; }
 };
 

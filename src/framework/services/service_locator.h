@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <typeindex>
 
+#include "engine/core/fields.h"
 #include "engine/core/ref.h"
 
 namespace Qorv::Services {
@@ -44,6 +45,12 @@ public:
     template <class T>
     static T* GetService() {
         return static_cast<T*>(instance().GetServiceInternal(typeid(T)));
+    }
+    /// The service stored under T; none is a MissingReference naming T.
+    template <class T>
+    static T& RequireService() {
+        if (T* service = GetService<T>()) return *service;
+        throw engine::MissingReference("no " + engine::DemangledName(typeid(T)) + " is registered");
     }
     template <class T>
     static void RemoveService() {

@@ -243,16 +243,12 @@ public:
     M* typedMachine() const { return StateInterface::GetMachine<M>(); }
 };
 
+/// A machine reached as a singleton; its Instance() logs when the scene holds none.
 template <class T>
-class SingletonMachineBehaviour : public MachineBehaviour, public Util::ISingletonMonoBehaviour {
+class SingletonMachineBehaviour : public MachineBehaviour,
+                                  public Util::ISingletonMonoBehaviour,
+                                  public Util::SingletonAccess<T, true> {
 public:
-    /// The lookup with the error line on and auto-creation allowed.
-    static T* Instance() { return Util::UnitySingleton<T>::GetSingleton(true, true); }
-    static T* DoesInstanceExist() { return Util::UnitySingleton<T>::GetSingleton(false, false); }
-    static void ActivateSingletonInstance() { Util::UnitySingleton<T>::GetSingleton(true, true); }
-    static void SetSingletonAutoCreate(Pools::ObjectTemplate prefab) {
-        Util::UnitySingleton<T>::SetAutoCreate(std::move(prefab));
-    }
     void Awake() override {
         if (isSingletonObject()) Util::UnitySingleton<T>::_Awake(static_cast<T*>(this));
     }

@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "framework/extensions/transform_extension.h"
 #include "framework/pools/pool_service.h"
 #include "framework/scene/context.h"
 #include "framework/scene/scene_controller.h"
@@ -10,9 +11,7 @@ namespace Qorv::UI {
 namespace {
 
 Localization::ILocalizationService& Localization() {
-    auto* service = Services::ServiceLocator::GetService<Localization::ILocalizationService>();
-    if (!service) throw engine::MissingReference("no ILocalizationService is registered");
-    return *service;
+    return Services::ServiceLocator::RequireService<Localization::ILocalizationService>();
 }
 
 template <class T>
@@ -26,6 +25,10 @@ T* Live(const std::shared_ptr<T>& p) {
 template <class T>
 T* Live(T* p) {
     return p;
+}
+template <class K, class V>
+auto* Live(const std::pair<K, V>& keyed) {
+    return Live(keyed.second);
 }
 
 }  // namespace
@@ -90,11 +93,7 @@ void BaseViewPresenter::Show() {
 void BaseViewPresenter::Hide() {
     if (!isShowing_) return;
     isShowing_ = false;
-    const std::uint64_t version = version_;
-    for (std::size_t i = 0; i < views.size(); ++i) {
-        if (auto* v = views[i].second.TryGet()) v->Hide();
-        if (version_ != version) throw CollectionModified();
-    }
+    Walk(views, [](BaseView& v) { v.Hide(); });
     OnHiding.Invoke();
     Walk(children, [](BaseViewPresenter& c) { c.Hide(); });
     OnHide();
@@ -207,13 +206,9 @@ void BaseScenePresenter::Unfocus() {
 }
 
 engine::Object* BaseScenePresenter::AddViewDynamic(const Pools::ObjectTemplate& viewTemplate) {
-    auto* pool = Services::ServiceLocator::GetService<Pools::IPoolService>();
-    if (!pool) throw engine::MissingReference("no IPoolService is registered");
-    engine::Object* view = pool->Spawn(viewTemplate);
+    engine::Object* view = Services::ServiceLocator::RequireService<Pools::IPoolService>().Spawn(viewTemplate);
     if (!view) return nullptr;
-    view->SetParent(&GetObject(), true);
-    view->SetLocalScale(engine::Vec3(1));
-    view->SetLocalPosition(engine::Vec3(0));
+    TransformExtensions::SetParentUI(*view, &GetObject());
     view->SetSiblingIndex(0);  // drawn behind the screens already there
     if (auto* rect = view->GetComponent<engine::RectTransform>()) {
         rect->anchorMin = engine::Vec2(0, 0);

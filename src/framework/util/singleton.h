@@ -4,8 +4,11 @@
 // that wakes is tolerated (logged at information level) and does not become the instance; when
 // the instance goes, the next lookup finds a survivor by searching the scene.
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
@@ -30,7 +33,7 @@ public:
         auto& s = State();
         if (auto* live = s.instance.TryGet()) return live;
         if (engine::World::HasCurrent()) {
-            for (auto* found : engine::World::Current().FindComponents<T>()) {
+            for (T* found : s.myType()) {
                 auto* single = dynamic_cast<ISingletonMonoBehaviour*>(found);
                 if (!single) throw std::bad_cast();
                 if (!single->isSingletonObject()) continue;
@@ -81,6 +84,15 @@ public:
     }
 
     static void SetAutoCreate(Pools::ObjectTemplate prefab) { State().autoCreatePrefab = std::move(prefab); }
+    /// Searches the scene for components of D (a class derived from T) instead of T.
+    template <class D>
+    static void SetType() {
+        static_assert(std::is_base_of_v<T, D>);
+        State().myType = [] {
+            auto derived = engine::World::Current().FindComponents<D>();
+            return std::vector<T*>(derived.begin(), derived.end());
+        };
+    }
     static int GlobalInstanceCount() { return State().globalInstanceCount; }
     /// Forgets everything (tests, and a world that is torn down).
     static void Forget() { State() = PerType{}; }
@@ -88,6 +100,7 @@ public:
 private:
     struct PerType {
         engine::Ref<T> instance;
+        std::function<std::vector<T*>()> myType = [] { return engine::World::Current().FindComponents<T>(); };
         Pools::ObjectTemplate autoCreatePrefab;
         int globalInstanceCount = 0;
         bool awakeSingletonCalled = false;
@@ -99,17 +112,27 @@ private:
     static std::string TypeName() { return framework::ShortTypeName<T>(); }
 };
 
-template <class T>
-class SingletonMonoBehaviour : public engine::Component, public ISingletonMonoBehaviour {
-public:
-    /// The live instance, searched for when there is none; silent when there is no such component.
-    static T* Instance() { return UnitySingleton<T>::GetSingleton(false, true); }
+/// The class-wide access of a singleton type T. `InstanceLogsMissing` turns on the error line of
+/// Instance() when the scene holds no T.
+template <class T, bool InstanceLogsMissing = false>
+struct SingletonAccess {
+    /// The live instance, searched for when there is none.
+    static T* Instance() { return UnitySingleton<T>::GetSingleton(InstanceLogsMissing, true); }
     static T* DoesInstanceExist() { return UnitySingleton<T>::GetSingleton(false, false); }
     static void ActivateSingletonInstance() { UnitySingleton<T>::GetSingleton(true, true); }
     static void SetSingletonAutoCreate(Pools::ObjectTemplate prefab) {
         UnitySingleton<T>::SetAutoCreate(std::move(prefab));
     }
+    template <class D>
+    static void SetSingletonType() {
+        UnitySingleton<T>::template SetType<D>();
+    }
+};
 
+/// Silent when there is no such component.
+template <class T>
+class SingletonMonoBehaviour : public engine::Component, public ISingletonMonoBehaviour, public SingletonAccess<T> {
+public:
     void Awake() override {
         if (isSingletonObject()) UnitySingleton<T>::_Awake(static_cast<T*>(this));
     }

@@ -1,9 +1,20 @@
 #include "level/mechanics/mechanic.h"
 
+#include "engine/async/scheduler.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 
 namespace VisualFlow {
+
+engine::Task<std::exception_ptr> WaitForPlayer(std::function<bool()> done, engine::CancellationToken token) {
+    try {
+        co_await engine::WaitUntil(std::move(done), std::move(token));
+    } catch (const engine::OperationCanceled&) {
+    } catch (...) {
+        co_return std::current_exception();
+    }
+    co_return nullptr;
+}
 
 void Draggable::Awake() {
     DragTranslate::Awake();

@@ -3,6 +3,8 @@
 // contract of the per-level presenters that the level cycle prepares, the drag follower the drag
 // mechanics steer, and the header graphics a drag carries at the finger.
 
+#include <exception>
+#include <functional>
 #include <optional>
 
 #include "data/sheet/sheet_rows.h"
@@ -12,6 +14,11 @@
 #include "engine/scene/component.h"
 
 namespace VisualFlow {
+
+/// Waits, polling once a frame, until `done` holds: the wait of a mechanic for the player. A
+/// cancellation ends it quietly; any other fault is handed back instead of thrown, so the caller
+/// can take its handlers away first and then rethrow or log it.
+engine::Task<std::exception_ptr> WaitForPlayer(std::function<bool()> done, engine::CancellationToken token);
 
 /// Carried by the actions that wait for the player's touch; nothing asks for it.
 class IMechanic {

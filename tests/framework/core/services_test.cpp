@@ -118,6 +118,20 @@ TEST_F(SingletonTest, TheFirstStaysTheInstanceAndADuplicateTakesOverWhenItGoes) 
     EXPECT_EQ(Logged(engine::LogLevel::Error, "No singleton component Lonely found in the scene."), 1);
 }
 
+struct Echo : Lonely {
+    static void Describe(engine::Fields<Echo>& f) { f.template Inherit<Lonely>(); }
+};
+
+TEST_F(SingletonTest, ASetTypeSearchesForTheDerivedClassOnly) {
+    auto& a = World().Create("A").AddComponent<Lonely>();
+    World().Create("B").AddComponent<Lonely>();
+    auto& echo = World().Create("C").AddComponent<Echo>();
+    EXPECT_EQ(Lonely::Instance(), &a);
+    Lonely::SetSingletonType<Echo>();
+    World().DestroyImmediate(&a.GetObject());
+    EXPECT_EQ(Lonely::Instance(), &echo);  // B is passed over
+}
+
 class AsyncTaskTest : public testing_support::EngineTest {};
 
 TEST_F(AsyncTaskTest, WaitUntilPollsPerFrameAndEndsOnCancellation) {

@@ -42,12 +42,9 @@ engine::Task<> BaseDrag::OnExecuting(engine::CancellationToken token) {
     engine::Fingers::FingerUpdate().Add(this, &BaseDrag::FingerUpdateHandler);
     engine::Fingers::FingerUp().Add(this, &BaseDrag::FingerUpHandler);
     subscribed_ = true;
-    try {
-        co_await engine::WaitUntil([this] { return complete_; }, token);
-    } catch (const engine::OperationCanceled&) {
-    } catch (const std::exception& e) {
+    if (std::exception_ptr fault = co_await WaitForPlayer([this] { return complete_; }, token)) {
         engine::Fingers::FingerUp().Remove(this, &BaseDrag::FingerUpHandler);
-        engine::Log::Exception(e);
+        engine::Log::Exception(fault);
     }
     if (dragFxTrans && checkFx) dragFxTrans->SetActive(false);
     Feedback::Tap();
@@ -216,13 +213,7 @@ engine::Task<> DragToWorld::OnExecuting(engine::CancellationToken token) {
     selectable->deselected.Add(this, &DragToWorld::DeselectHandler);
     engine::Fingers::FingerUpdate().Add(this, &DragToWorld::FingerUpdateHandler);
     engine::Fingers::FingerUp().Add(this, &DragToWorld::FingerUpHandler);
-    std::exception_ptr fault;
-    try {
-        co_await engine::WaitUntil([this] { return complete_; }, token);
-    } catch (const engine::OperationCanceled&) {
-    } catch (...) {
-        fault = std::current_exception();
-    }
+    std::exception_ptr fault = co_await WaitForPlayer([this] { return complete_; }, token);
     Unsubscribe();
     if (fault) std::rethrow_exception(fault);
 }

@@ -29,13 +29,7 @@ engine::Task<> DragSpineAnim::OnExecuting(engine::CancellationToken token) {
     Unsubscribe();
     engine::Fingers::FingerDown().Add(this, &DragSpineAnim::FingerDownHandler);
     engine::Fingers::FingerUpdate().Add(this, &DragSpineAnim::FingerUpdateHandler);
-    std::exception_ptr fault;
-    try {
-        co_await engine::WaitUntil([this] { return isComplete; }, token);
-    } catch (const engine::OperationCanceled&) {
-    } catch (...) {
-        fault = std::current_exception();
-    }
+    std::exception_ptr fault = co_await ::VisualFlow::WaitForPlayer([this] { return isComplete; }, token);
     Unsubscribe();
     if (fault) std::rethrow_exception(fault);
 }

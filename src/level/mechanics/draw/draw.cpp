@@ -44,13 +44,7 @@ engine::Task<> Draw::OnExecuting(engine::CancellationToken token) {
     bounds.clear();
     for (const auto& child : pointRoot->Children()) bounds.emplace_back(child->Position(), checkBoxSize);
     Subscribe();
-    std::exception_ptr fault;
-    try {
-        co_await engine::WaitUntil([this] { return completeAfterFingerUp_; }, token);
-    } catch (const engine::OperationCanceled&) {
-    } catch (...) {
-        fault = std::current_exception();
-    }
+    std::exception_ptr fault = co_await WaitForPlayer([this] { return completeAfterFingerUp_; }, token);
     Unsubscribe();
     Feedback::PlaySound(nameMusic);
     GiveBackPencil();

@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 #include "level/mechanics/feedback.h"
+#include "level/mechanics/mechanic.h"
 
 namespace Modules::VisualFlow::Mechanics::Drag::Scripts {
 
@@ -134,12 +135,8 @@ void DragWatcher::Unsubscribe() {
 engine::Task<> DragWatcher::OnExecuting(engine::CancellationToken token) {
     OnRunStart();
     Subscribe();
-    try {
-        co_await engine::WaitUntil([this] { return complete; }, token);
-    } catch (const engine::OperationCanceled&) {
-    } catch (const std::exception& e) {
-        engine::Log::Exception(e);  // the run ends as a release inside would: the level goes on
-    }
+    if (std::exception_ptr fault = co_await ::VisualFlow::WaitForPlayer([this] { return complete; }, token))
+        engine::Log::Exception(fault);  // the run ends as a release inside would: the level goes on
     if (HidesObjectAtEnd()) targetTransform->SetActive(false);
     Unsubscribe();
     selectable->SetEnabled(false);

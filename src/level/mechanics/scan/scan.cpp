@@ -36,13 +36,7 @@ engine::Task<> Scan::OnExecuting(engine::CancellationToken token) {
     selectable->deselected.Add(this, &Scan::DeselectHandler);
     engine::Fingers::FingerUpdate().Add(this, &Scan::FingerUpdateHandler);
     engine::Fingers::FingerUp().Add(this, &Scan::FingerUpHandler);
-    std::exception_ptr fault;
-    try {
-        co_await engine::WaitUntil([this] { return complete; }, token);
-    } catch (const engine::OperationCanceled&) {
-    } catch (...) {
-        fault = std::current_exception();
-    }
+    std::exception_ptr fault = co_await WaitForPlayer([this] { return complete; }, token);
     Unsubscribe();
     if (fault) std::rethrow_exception(fault);
 }

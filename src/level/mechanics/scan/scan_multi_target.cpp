@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "level/mechanics/feedback.h"
+#include "level/mechanics/mechanic.h"
 #include "level/mechanics/tap/touch.h"
 
 namespace Modules::VisualFlow::Mechanics::Scan::Scripts {
@@ -20,13 +21,7 @@ engine::Task<> ScanMultiTarget::OnInitializing() {
 engine::Task<> ScanMultiTarget::OnExecuting(engine::CancellationToken token) {
     cancellationToken = token;
     Subscribe();
-    std::exception_ptr fault;
-    try {
-        co_await engine::WaitUntil([this] { return complete; }, token);
-    } catch (const engine::OperationCanceled&) {
-    } catch (...) {
-        fault = std::current_exception();
-    }
+    std::exception_ptr fault = co_await ::VisualFlow::WaitForPlayer([this] { return complete; }, token);
     GetObject().SetActive(false);
     Unsubscribe();
     if (fault) std::rethrow_exception(fault);

@@ -12,13 +12,7 @@ engine::Task<> ShakeDevice::OnExecuting(engine::CancellationToken token) {
     complete = false;
     StopPolling();
     shakeCoroutineHandle = engine::RoutineRunner::Main().Start(PollShake(), {}, this, true);
-    std::exception_ptr fault;
-    try {
-        co_await engine::WaitUntil([this] { return complete; }, token);
-    } catch (const engine::OperationCanceled&) {
-    } catch (...) {
-        fault = std::current_exception();
-    }
+    std::exception_ptr fault = co_await WaitForPlayer([this] { return complete; }, token);
     StopPolling();
     if (fault) std::rethrow_exception(fault);
 }

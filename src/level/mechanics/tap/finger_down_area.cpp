@@ -19,13 +19,7 @@ engine::Task<> FingerDownArea::OnExecuting(engine::CancellationToken token) {
     auto& downs = engine::Fingers::FingerDown();
     downs.Remove(this, &FingerDownArea::FingerDownHandler);
     downs.Add(this, &FingerDownArea::FingerDownHandler);
-    std::exception_ptr fault;
-    try {
-        co_await engine::WaitUntil([this] { return complete; }, token);
-    } catch (const engine::OperationCanceled&) {
-    } catch (...) {
-        fault = std::current_exception();
-    }
+    std::exception_ptr fault = co_await ::VisualFlow::WaitForPlayer([this] { return complete; }, token);
     engine::Fingers::FingerDown().Remove(this, &FingerDownArea::FingerDownHandler);
     if (endAction.IsSet()) co_await endAction->Execute(token);
     if (fault) std::rethrow_exception(fault);
