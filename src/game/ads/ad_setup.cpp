@@ -86,8 +86,10 @@ AdSetup::AdSetup(AdServices services, Tavo::Configs::IConfigProvider& config, Ga
 }
 
 AdSetup::~AdSetup() {
-    // The chains go before the monitor their strategies listen to; the shared debug root is
-    // left as it was found, holding no chain of ours.
+    // A slot switched off holds a shared stand-in that outlives the set-up: take our handlers
+    // back. The chains go before the monitor their strategies listen to; the shared debug root
+    // is left as it was found, holding no chain of ours.
+    for (auto& undo : unlink_) undo();
     if (development_) {
         AdsConfig().SetInterstitial(NullInterstitialAdapter::Instance());
         AdsConfig().SetRewardVideo(NullRewardVideoAdapter::Instance());
@@ -216,12 +218,14 @@ engine::Task<> AdSetup::InitRelease() {
         AdsConfig().SetRewardVideo(EditorRewardVideoAdapter::Instance());
     }
 
-    ads_->Banner()->OnImpressionSuccess.Add(&AdSetup::AdsImpressionHandler);
-    ads_->Interstitial()->OnImpressionSuccess.Add(&AdSetup::AdsImpressionHandler);
-    ads_->Mrec()->OnImpressionSuccess.Add(&AdSetup::AdsImpressionHandler);
-    ads_->RewardVideo()->OnImpressionSuccess.Add(&AdSetup::AdsImpressionHandler);
-    ads_->AppOpen()->OnImpressionSuccess.Add(&AdSetup::AdsImpressionHandler);
-    ads_->Mrec()->OnLoadSucceeded.Add(this, &AdSetup::MrecLoaded);
+    ReportImpressions(ads_->Banner());
+    ReportImpressions(ads_->Interstitial());
+    ReportImpressions(ads_->Mrec());
+    ReportImpressions(ads_->RewardVideo());
+    ReportImpressions(ads_->AppOpen());
+    auto mrec = ads_->Mrec();
+    mrec->OnLoadSucceeded.Add(this, &AdSetup::MrecLoaded);
+    unlink_.push_back([this, mrec] { mrec->OnLoadSucceeded.Remove(this, &AdSetup::MrecLoaded); });
 
     if (publisher_) publisher_->PublishAsync(::Ads::InitAdCompleted{}).Forget();
 }
@@ -273,6 +277,12 @@ void AdSetup::CalculateMrecPos() {
     int x = static_cast<int>(std::ceil((width - usedWidth) * 0.5f));
     int y = static_cast<int>(std::ceil(height - usedHeight - MrecBottomMargin));
     maxMrec->SetPosition(x, y);
+}
+
+template <class Format>
+void AdSetup::ReportImpressions(std::shared_ptr<Format> format) {
+    engine::Connection connection = format->OnImpressionSuccess.Add(&AdSetup::AdsImpressionHandler);
+    unlink_.push_back([format, connection] { format->OnImpressionSuccess.Remove(connection); });
 }
 
 void AdSetup::AdsImpressionHandler(const ImpressionData& impression) {

@@ -9,8 +9,10 @@
 // The composition root owns the set-up for the whole run; the chains are built once and never
 // rebuilt when remote configuration changes. Everything runs on the main thread.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ads/core/adapters.h"
 #include "engine/async/task.h"
@@ -111,6 +113,9 @@ private:
         CalculateMrecPos();
         isMrecFirstSuccessLoad = true;
     }
+    /// Sends the format's impressions as "ad_impression_mediation" while the set-up lives.
+    template <class Format>
+    void ReportImpressions(std::shared_ptr<Format> format);
     bool Flag(const char* key) const;
     static void SetAdsState(const char* state);
 
@@ -120,6 +125,7 @@ private:
     Tavo::Events::AsyncBus::IAsyncPublisher* publisher_;
     std::shared_ptr<IAdAdapter> ads_;
     bool development_ = false;
+    std::vector<std::function<void()>> unlink_;  // the handlers added to the chains, taken back at the end
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // late answers of the networks land nowhere
 };
 

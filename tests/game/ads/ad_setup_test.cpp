@@ -97,6 +97,22 @@ TEST_F(AdSetupTest, TheMediationSdkCallsBackOnTheMainThreadAndHasItsConsentBefor
     EXPECT_EQ(sdk->calls[5], "init");
 }
 
+TEST_F(AdSetupTest, ASetUpTakesItsHandlersOffTheSharedStandInsWhenItGoes) {
+    for (const char* key : {"show_banner", "show_inter", "show_mrec", "show_rewarded"}) config.Set(key, false);
+    auto handlers = [] {
+        return std::vector<std::size_t>{NullMrecAdapter::Instance()->OnLoadSucceeded.Count(),
+                                        NullMrecAdapter::Instance()->OnImpressionSuccess.Count(),
+                                        EditorRewardVideoAdapter::Instance()->OnImpressionSuccess.Count()};
+    };
+    const auto before = handlers();
+    {
+        auto setup = BuildAds();
+        EXPECT_NE(handlers(), before);
+    }
+    EXPECT_EQ(handlers(), before);
+    NullMrecAdapter::Instance()->Load();  // reaches no set-up that has gone
+}
+
 TEST_F(AdSetupTest, OneImpressionReachesEachServiceOnceOutermostFirst) {
     auto setup = BuildAds();
     heard.lines.clear();
