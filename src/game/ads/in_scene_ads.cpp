@@ -16,7 +16,6 @@
 #include "game/config/remote_keys.h"
 #include "game/context/game_context.h"
 #include "game/game_messages.h"
-#include "game/scene/game_scene.h"
 #include "game/scene/level_player.h"
 #include "services/analytics_service.h"
 #include "services/attribution_service.h"
@@ -46,13 +45,6 @@ void SendImpression(const services::InSceneImpression& impression) {
                                                         {"ad_format", engine::Data("InGame")},
                                                         {"currency", engine::Data("USD")},
                                                         {"value", engine::Data(impression.netRevenue)}});
-}
-
-/// The level player of the level being played: the game scene sends its broadcasts about it.
-Games::LevelPlayer* CurrentLevelPlayer(const engine::Object& any) {
-    auto* scene = any.GetWorld().FindComponent<Games::GameScene>(true);
-    auto* root = scene ? scene->LevelRoot() : nullptr;
-    return root ? root->GetComponent<Games::LevelPlayer>() : nullptr;
 }
 
 services::InScenePlacement* FirstPlacement(Games::LevelPlayer* levelPlayer, bool includeInactive) {
@@ -89,20 +81,16 @@ engine::Task<> GadsmeAdsPlugin::InitGadsMeAds() {
 
 engine::Task<> GadsmeAdsPlugin::Install() {
     co_await InitGadsMeAds();
-    engine::Broadcaster::AddListener(Games::Messages::kShowGadsmeAds, this, &GadsmeAdsPlugin::ShowMessage);
-    engine::Broadcaster::AddListener(Games::Messages::kHideGadsmeAds, this, &GadsmeAdsPlugin::HideMessage);
+    engine::Broadcaster::AddListener(Games::Messages::kShowGadsmeAds, this, &GadsmeAdsPlugin::ShowGadsMeAdsHandler);
+    engine::Broadcaster::AddListener(Games::Messages::kHideGadsmeAds, this, &GadsmeAdsPlugin::HideGadsMeAdsHandler);
 }
 
 engine::Task<> GadsmeAdsPlugin::Uninstall() {
-    engine::Broadcaster::RemoveListener(Games::Messages::kShowGadsmeAds, this, &GadsmeAdsPlugin::ShowMessage);
-    engine::Broadcaster::RemoveListener(Games::Messages::kHideGadsmeAds, this, &GadsmeAdsPlugin::HideMessage);
+    engine::Broadcaster::RemoveListener(Games::Messages::kShowGadsmeAds, this, &GadsmeAdsPlugin::ShowGadsMeAdsHandler);
+    engine::Broadcaster::RemoveListener(Games::Messages::kHideGadsmeAds, this, &GadsmeAdsPlugin::HideGadsMeAdsHandler);
     if (sdk_) sdk_->ImpressionEvent.Remove(this, &GadsmeAdsPlugin::AdImpressionHandler);
     co_return;
 }
-
-// The game scene names no level player with its broadcasts: it is the one it plays.
-void GadsmeAdsPlugin::ShowMessage() { ShowGadsMeAdsHandler(CurrentLevelPlayer(GetObject())); }
-void GadsmeAdsPlugin::HideMessage() { HideGadsMeAdsHandler(CurrentLevelPlayer(GetObject())); }
 
 void GadsmeAdsPlugin::ShowGadsMeAdsHandler(Games::LevelPlayer* levelPlayer) {
     auto* c = gameContext.TryGet();
@@ -148,16 +136,15 @@ void GadsmeAdsPlugin::LogAdRevenueEvent(const services::InSceneImpression& impre
 // ---- the plug-in that only switches off
 
 engine::Task<> HideInGameAdsPlugin::Install() {
-    engine::Broadcaster::AddListener(Games::Messages::kHideGadsmeAds, this, &HideInGameAdsPlugin::HideMessage);
+    engine::Broadcaster::AddListener(Games::Messages::kHideGadsmeAds, this, &HideInGameAdsPlugin::HideGadsmeAdsHandler);
     co_return;
 }
 
 engine::Task<> HideInGameAdsPlugin::Uninstall() {
-    engine::Broadcaster::RemoveListener(Games::Messages::kHideGadsmeAds, this, &HideInGameAdsPlugin::HideMessage);
+    engine::Broadcaster::RemoveListener(Games::Messages::kHideGadsmeAds, this,
+                                        &HideInGameAdsPlugin::HideGadsmeAdsHandler);
     co_return;
 }
-
-void HideInGameAdsPlugin::HideMessage() { HideGadsmeAdsHandler(CurrentLevelPlayer(GetObject())); }
 
 void HideInGameAdsPlugin::HideGadsmeAdsHandler(Games::LevelPlayer* levelPlayer) {
     if (auto* placement = FirstPlacement(levelPlayer, false)) placement->GetObject().SetActive(false);

@@ -2,7 +2,7 @@
 // In-scene ads: some level pictures carry a placement of the in-scene ad SDK on a board of their
 // own. GadsmeAdsPlugin starts the SDK once consent is settled, reports every impression to
 // analytics and to the attribution service, and on the game scene's "showgadsmeads" and
-// "hidegadsmeads" switches the current level's placement on (when remote configuration lists
+// "hidegadsmeads", each naming the level's player, switches that level's placement on (when remote configuration lists
 // the level) or off. HideInGameAdsPlugin only switches it off after a win; InGameAdsPlugin only
 // starts the SDK and reports. GadsmeCustomInteraction, beside a placement in a level template,
 // takes over the SDK's touch handling with a ray cast of its own. Main thread only.
@@ -46,8 +46,6 @@ public:
     engine::Ref<services::InScenePlacement> gadsmeAds;
 
 private:
-    void ShowMessage();
-    void HideMessage();
     std::shared_ptr<services::IInSceneAdSdk> sdk_;
 };
 
@@ -57,9 +55,6 @@ public:
     engine::Task<> Install() override;
     engine::Task<> Uninstall() override;
     void HideGadsmeAdsHandler(Games::LevelPlayer* levelPlayer);
-
-private:
-    void HideMessage();
 };
 
 namespace InGameAds {

@@ -233,7 +233,7 @@ engine::Task<> GameScene::StartNewLevel(RemoteLevel::LevelRuntime current, Remot
     mechanicInitializer = root->GetComponent<IMechanicInitializer>();
     if (mechanicInitializer) mechanicInitializer->Initialize(eraser).Forget();
     if (context.HintLevelConfig.HasLevel(current.Order())) engine::Broadcaster::Broadcast(Messages::kHint);
-    engine::Broadcaster::Broadcast(Messages::kShowGadsmeAds);
+    engine::Broadcaster::Broadcast(Messages::kShowGadsmeAds, levelPlayer.TryGet());
     if (isFirstLevelInSession) {
         isFirstLevelInSession = false;
         if (auto* splash = ScenePresenter()->Splash()) splash->Hide();
@@ -329,7 +329,7 @@ void GameScene::LevelCompleteHandler() {
     Context()->EventPublisher()->PublishAsync(LevelCompleted(currentLevel->Order())).Forget();
     UpdateLevelProgress();
     if (!TryShowLevelCompletePopup(currentLevel->Order())) ShowLevelComplete();
-    engine::Broadcaster::Broadcast(Messages::kHideGadsmeAds);
+    engine::Broadcaster::Broadcast(Messages::kHideGadsmeAds, levelPlayer.TryGet());
 }
 
 void GameScene::UpdateLevelProgress() {

@@ -16,6 +16,7 @@
 #include "game/game_fixture.h"
 #include "game/game_messages.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/level_player.h"
 #include "services/in_scene_placement.h"
 #include "services/local/local_in_scene_ads.h"
 
@@ -49,8 +50,9 @@ protected:
     }
     void ShowOn(int order) {
         Context()->GetGameData().CurrentLevelOrder = order;
-        engine::Broadcaster::Broadcast(Games::Messages::kShowGadsmeAds);
+        engine::Broadcaster::Broadcast(Games::Messages::kShowGadsmeAds, Player());
     }
+    Games::LevelPlayer* Player() const { return Scene()->LevelRoot()->GetComponent<Games::LevelPlayer>(); }
     int Impressions() const {
         return static_cast<int>(
             std::count(heard.lines.begin(), heard.lines.end(), "analytics ad_impression_mediation"));
@@ -82,10 +84,10 @@ TEST_F(InSceneAdsTest, OnlyListedLevelsShowTheAdAndEachShowingPaysOnce) {
     Step(240);
     EXPECT_EQ(Impressions(), 1);
 
-    engine::Broadcaster::Broadcast(Games::Messages::kHideGadsmeAds);
+    engine::Broadcaster::Broadcast(Games::Messages::kHideGadsmeAds, Player());
     EXPECT_FALSE(object->ActiveSelf());
     int missing = Logged(engine::LogLevel::Info, "--- (GADSME) gadsmeAds NULLLLL");
-    engine::Broadcaster::Broadcast(Games::Messages::kHideGadsmeAds);  // none active any more
+    engine::Broadcaster::Broadcast(Games::Messages::kHideGadsmeAds, Player());  // none active any more
     EXPECT_EQ(Logged(engine::LogLevel::Info, "--- (GADSME) gadsmeAds NULLLLL"), missing + 1);
     ShowOn(4);
     Step(70);
@@ -131,7 +133,7 @@ TEST_F(InSceneAdsTest, TheOtherTwoPlugInsReportAlwaysAndOnlySwitchOff) {
               (std::vector<std::string>{"attribution revenue Gadsme USD", "analytics ad_impression_mediation"}));
     auto& hide = host.AddComponent<Ads::HideInGameAdsPlugin>();
     hide.Install().Forget();
-    engine::Broadcaster::Broadcast(Games::Messages::kHideGadsmeAds);
+    engine::Broadcaster::Broadcast(Games::Messages::kHideGadsmeAds, Player());
     EXPECT_FALSE(object->ActiveSelf());
     hide.Uninstall().Forget();
 }
