@@ -52,9 +52,7 @@ namespace Games {
 namespace {
 
 Qorv::Pools::IPoolService& Pool() {
-    auto* pool = Qorv::Services::ServiceLocator::GetService<Qorv::Pools::IPoolService>();
-    if (!pool) throw engine::MissingReference("no IPoolService is registered");
-    return *pool;
+    return Qorv::Services::ServiceLocator::RequireService<Qorv::Pools::IPoolService>();
 }
 
 constexpr const char* kLevelFolder = "levels/";
