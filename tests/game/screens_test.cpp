@@ -257,6 +257,21 @@ TEST_F(TutorialTest, TheHandWalksItsPathHidesUnderAFingerAndComesBackThreeSecond
     EXPECT_TRUE(hand.ActiveSelf());
 }
 
+TEST_F(TutorialTest, TheHandKeepsToItsTopSpeed) {
+    engine::Object& path = World().Create("Path");
+    engine::Object& far = World().Create("Far", &path);
+    far.SetPosition({4, 0, 0});
+    engine::Object& hand = World().Create("Hand");
+    hand.AddComponent<engine::SpriteRenderer>();
+    auto& tutorial = World().Create("Tutorial").AddComponent<Tutorial>();
+    tutorial.waypoint = engine::Ref<engine::Object>(&path);
+    tutorial.hand = engine::Ref<engine::Object>(&hand);
+    tutorial.speed = 2;
+    Step(60);  // a second: smoothing alone would have covered nearly all four units
+    EXPECT_GT(hand.Position().x, 1.0f);
+    EXPECT_LT(hand.Position().x, 2.05f);
+}
+
 // ---- the application pause and the settings' switches
 
 TEST_F(ScreensTest, PauseSilencesTheGameAndResumeRestoresTheSwitchesTheSettingsScreenSaved) {
