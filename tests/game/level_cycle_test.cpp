@@ -13,6 +13,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "framework/dialogs/dialogs.h"
+#include "framework/localization/localization.h"
+#include "framework/services/service_locator.h"
 #include "game/context/game_context.h"
 #include "game/game_fixture.h"
 #include "game/game_messages.h"
@@ -214,6 +216,33 @@ TEST_F(ReleaseBuildTest, ALinkTheAttributionServiceResolvesOpensItsLevel) {
     ASSERT_EQ(LevelOrder(), 1);
     attribution->onDeepLink.Invoke("trickdoor://open?3");
     EXPECT_TRUE(RunUntil([&] { return LevelOrder() == 3; }));
+}
+
+class LanguageTest : public LevelCycleTest {
+protected:
+    void ConfigurePlatform(Games::GamePlatform& platform) override { platform.language = language; }
+    Qorv::Localization::ILocalizationService& Texts() const {
+        return *Qorv::Services::ServiceLocator::GetService<Qorv::Localization::ILocalizationService>();
+    }
+    std::string language;
+};
+
+TEST_F(LanguageTest, TheDeviceLanguagePicksTheTextsAndALaterChangeTakesOver) {
+    language = "vi";
+    Boot();
+    ASSERT_EQ(LevelOrder(), 1);
+    EXPECT_EQ(Texts().CurrentLanguage(), Qorv::Localization::SystemLanguage::Vietnamese);
+    EXPECT_EQ(FindView<Games::GameplayView>(World())->levelTextCurrent->text, "Màn 1");
+    Context()->ChangeLanguage(Qorv::Localization::SystemLanguage::French);
+    EXPECT_EQ(Texts().GetLocalizedString("Level"), "Niveau");
+}
+
+TEST_F(LanguageTest, AHindiDeviceAsksForLanguageZeroWhichTheSheetsLackSoItGetsEnglish) {
+    language = "hi";
+    Boot();
+    ASSERT_EQ(LevelOrder(), 1);
+    EXPECT_TRUE(Context()->isUsingHindiLanguage);
+    EXPECT_EQ(Texts().CurrentLanguage(), Qorv::Localization::SystemLanguage::English);
 }
 
 }  // namespace

@@ -229,20 +229,21 @@ protected:
         engine::PointerQueue::Push(engine::PointerEvent{type, 0, {540, 960}});
         Step();
     }
+    /// A hand at the origin on the path below "Path", through `points` in order.
+    Tutorial& Hand(std::initializer_list<engine::Vec3> points) {
+        engine::Object& path = World().Create("Path");
+        for (engine::Vec3 p : points) World().Create("Point", &path).SetPosition(p);
+        hand.AddComponent<engine::SpriteRenderer>();
+        auto& tutorial = World().Create("Tutorial").AddComponent<Tutorial>();
+        tutorial.waypoint = engine::Ref<engine::Object>(&path);
+        tutorial.hand = engine::Ref<engine::Object>(&hand);
+        return tutorial;
+    }
+    engine::Object& hand = World().Create("Hand");
 };
 
 TEST_F(TutorialTest, TheHandWalksItsPathHidesUnderAFingerAndComesBackThreeSecondsAfter) {
-    engine::Object& path = World().Create("Path");
-    path.SetPosition({0, 0, 0});
-    engine::Object& a = World().Create("A", &path);
-    a.SetPosition({1, 0, 0});
-    engine::Object& b = World().Create("B", &path);
-    b.SetPosition({1, 2, 0});
-    engine::Object& hand = World().Create("Hand");
-    hand.AddComponent<engine::SpriteRenderer>();
-    auto& tutorial = World().Create("Tutorial").AddComponent<Tutorial>();
-    tutorial.waypoint = engine::Ref<engine::Object>(&path);
-    tutorial.hand = engine::Ref<engine::Object>(&hand);
+    Hand({{1, 0, 0}, {1, 2, 0}});
     Step(90);
     EXPECT_NEAR(hand.Position().y, 2.0f, 0.15f);  // along the path to its last waypoint
     Pointer(engine::PointerEvent::Type::Down);
@@ -255,6 +256,13 @@ TEST_F(TutorialTest, TheHandWalksItsPathHidesUnderAFingerAndComesBackThreeSecond
     EXPECT_FALSE(hand.ActiveSelf());
     Step(20);
     EXPECT_TRUE(hand.ActiveSelf());
+}
+
+TEST_F(TutorialTest, TheHandKeepsToItsTopSpeed) {
+    Hand({{4, 0, 0}}).speed = 2;
+    Step(60);  // a second: smoothing alone would have covered nearly all four units
+    EXPECT_GT(hand.Position().x, 1.0f);
+    EXPECT_LT(hand.Position().x, 2.05f);
 }
 
 // ---- the application pause and the settings' switches

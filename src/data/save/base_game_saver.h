@@ -23,6 +23,17 @@ struct LenientRead : engine::ReadContext {
 void LogSaveFailure(const std::string& fileName, const engine::IoError& error);
 void LogLoadFailure(const std::string& fileName, const engine::IoError& error);
 bool Readable(engine::SaveFiles& files, const std::string& name);
+
+/// Appends `strategy` unless it is there already ("<kind> strategy has already been added ...").
+template <class Strategy>
+void AddOnce(std::vector<std::shared_ptr<Strategy>>& list, std::shared_ptr<Strategy> strategy, const char* kind) {
+    if (std::find(list.begin(), list.end(), strategy) != list.end()) {
+        engine::Log::Error(std::string(kind) + " strategy has already been added " +
+                           engine::DemangledName(typeid(*strategy)));
+        return;
+    }
+    list.push_back(std::move(strategy));
+}
 }  // namespace detail
 
 template <class Record, class Context>
@@ -33,11 +44,7 @@ public:
     explicit BaseGameSaver(Context& context) : context_(context) {}
 
     void AddSaveStrategy(std::shared_ptr<Strategy> strategy) {
-        if (std::find(strategies_.begin(), strategies_.end(), strategy) != strategies_.end()) {
-            engine::Log::Error("Save strategy has already been added " + engine::DemangledName(typeid(*strategy)));
-            return;
-        }
-        strategies_.push_back(std::move(strategy));
+        detail::AddOnce(strategies_, std::move(strategy), "Save");
     }
 
     bool Save(const std::string& fileName) override {
@@ -107,11 +114,7 @@ public:
     explicit BaseGameLoader(Context& context) : context_(context) {}
 
     void AddLoadStrategy(std::shared_ptr<Strategy> strategy) {
-        if (std::find(strategies_.begin(), strategies_.end(), strategy) != strategies_.end()) {
-            engine::Log::Error("Load strategy has already been added " + engine::DemangledName(typeid(*strategy)));
-            return;
-        }
-        strategies_.push_back(std::move(strategy));
+        detail::AddOnce(strategies_, std::move(strategy), "Load");
     }
 
     bool Load(const std::string& fileName) override {

@@ -42,54 +42,45 @@ void SaveRoot::FixNullSaveContainers() {
 
 void SaveRoot::Describe(engine::Fields<SaveRoot>& f) { f.Optional("PlayerSave", &SaveRoot::PlayerSave); }
 
+namespace {
+// The members the record carries for GameData, in the record's order, each as (live, saved). The
+// lists are shared objects: copying the pointer is what keeps the two on the same list.
+template <class F>
+void EachSharedMember(Games::GameData& g, SaveLoad::PlayerSave& p, F&& f) {
+    f(g.Vibration, p.Vibration);
+    f(g.Sound, p.Sound);
+    f(g.Music, p.Music);
+    f(g.CurrentLevelOrder, p.CurrentLevel);
+    f(g.LastCompletedLevelOrder, p.LastCompleteLevel);
+    f(g.LevelTop, p.TopLevel);
+    f(g.LevelIndex, p.LevelIndex);
+    f(g.ContainerTop, p.TopContainer);
+    f(g.CurrentContainer, p.CurrentContainer);
+    f(g.LastCompleteContainer, p.LastCompleteContainer);
+    f(g.SpecialLevelIndex, p.SpecialLevelIndex);
+    f(g.CurrentSpecialContainer, p.CurrentSpecialContainer);
+    f(g.completeBonusLevels, p.completeBonusLevels);
+    f(g.Rated, p.Rated);
+    f(g.IsReceiveReward, p.IsReceiveReward);
+    f(g.gamedatalistEraseCurrent, p.lstErase);
+    f(g.CurrentErase, p.currentErase);
+    f(g.firstSessionTime, p.firstSessionTime);
+}
+}  // namespace
+
 void PlayerSaver::Save(int, SaveRoot& root, IPlayerSaveContext& context) {
     root.FixNullSaveContainers();
-    Games::GameData& g = context.Game();
     SaveLoad::PlayerSave& p = *root.PlayerSave;
-    p.Vibration = g.Vibration;
-    p.Sound = g.Sound;
-    p.Music = g.Music;
-    p.CurrentLevel = g.CurrentLevelOrder;
-    p.LastCompleteLevel = g.LastCompletedLevelOrder;
-    p.TopLevel = g.LevelTop;
-    p.LevelIndex = g.LevelIndex;
-    p.TopContainer = g.ContainerTop;
-    p.CurrentContainer = g.CurrentContainer;
-    p.LastCompleteContainer = g.LastCompleteContainer;
-    p.SpecialLevelIndex = g.SpecialLevelIndex;
-    p.CurrentSpecialContainer = g.CurrentSpecialContainer;
     // The challenge fields and lstBonusUnlock always keep the record's defaults.
-    p.completeBonusLevels = g.completeBonusLevels;
+    EachSharedMember(context.Game(), p, [](auto& game, auto& saved) { saved = game; });
     p.Coin = context.Currencies().GetCurrency(Framework::CurrencyType::Coin).TotalAmount();
-    p.Rated = g.Rated;
-    p.IsReceiveReward = g.IsReceiveReward;
-    p.lstErase = g.gamedatalistEraseCurrent;
-    p.currentErase = g.CurrentErase;
-    p.firstSessionTime = g.firstSessionTime;
 }
 
 void PlayerLoader::Load(int, SaveRoot& root, IPlayerSaveContext& context, bool firstLoad) {
     root.FixNullSaveContainers();
     Games::GameData& g = context.Game();
     SaveLoad::PlayerSave& p = *root.PlayerSave;
-    g.Vibration = p.Vibration;
-    g.Sound = p.Sound;
-    g.Music = p.Music;
-    g.CurrentLevelOrder = p.CurrentLevel;
-    g.LastCompletedLevelOrder = p.LastCompleteLevel;
-    g.LevelTop = p.TopLevel;
-    g.LevelIndex = p.LevelIndex;
-    g.ContainerTop = p.TopContainer;
-    g.CurrentContainer = p.CurrentContainer;
-    g.LastCompleteContainer = p.LastCompleteContainer;
-    g.SpecialLevelIndex = p.SpecialLevelIndex;
-    g.CurrentSpecialContainer = p.CurrentSpecialContainer;
-    g.completeBonusLevels = p.completeBonusLevels;
-    g.Rated = p.Rated;
-    g.IsReceiveReward = p.IsReceiveReward;
-    g.gamedatalistEraseCurrent = p.lstErase;
-    g.CurrentErase = p.currentErase;
-    g.firstSessionTime = p.firstSessionTime;
+    EachSharedMember(g, p, [](auto& game, auto& saved) { game = saved; });
     context.Currencies().SetAmount(Framework::CurrencyType::Coin, static_cast<float>(p.Coin));
     context.SetMusicVolume(p.Music ? 100.0f : 0.0f);
     context.SetSoundVolume(p.Sound ? 100.0f : 0.0f);

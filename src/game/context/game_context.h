@@ -207,6 +207,7 @@ private:
     /// The ad set-up: one chain per format over the mediation SDK. Until it is built the ad root
     /// holds no adapter and every placement is simply not shown.
     engine::Task<> InitAdsService();
+    /// The game's side of the rewards link, over the ad root and the dialogs.
     void InitAlmediaLink();
     void InitCurrencies();
     void InitDialog();

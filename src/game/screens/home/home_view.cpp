@@ -166,8 +166,12 @@ void Tutorial::Update() {
             ++currentWaypointIndex;
             return;
         }
-        engine::Vec3 next = engine::SmoothDamp(h->Position(), target->Position(), currentVelocity, smoothTime, dt);
-        if (float v = glm::length(currentVelocity); v > speed) currentVelocity *= speed / v;
+        // The top speed as damped smoothing keeps it: it steers for at most speed x smoothTime ahead.
+        engine::Vec3 aim = target->Position();
+        const engine::Vec3 change = h->Position() - aim;
+        if (float d = glm::length(change), most = speed * smoothTime; d > most)
+            aim = h->Position() - change * (most / d);
+        engine::Vec3 next = engine::SmoothDamp(h->Position(), aim, currentVelocity, smoothTime, dt);
         h->SetPosition(next);
         if (glm::distance(next, target->Position()) < 0.1f) ++currentWaypointIndex;
     } else {

@@ -17,6 +17,10 @@
 #include "level/flow/messages.h"
 
 namespace Games {
+namespace {
+// The panel pops in from nothing to this scale; its template draws it at its own size there.
+constexpr float kShownScale = 1.2f;
+}  // namespace
 
 // ---- the switch picture
 
@@ -64,10 +68,7 @@ void SettingView::Show() {
     report_.Shown();
     if (auto* panel = settingPanel.TryGet()) {
         engine::Tweens::Kill(*panel);
-        // Up past its size and back: the pop of a panel set down on the table.
-        auto seq = engine::Tweens::NewSequence(*panel);
-        seq.Append(engine::Tweens::Scale(*panel, 1.08f, 0.3f).SetEase(engine::Ease::OutBack));
-        seq.Append(engine::Tweens::Scale(*panel, 1.0f, 0.2f));
+        engine::Tweens::Scale(*panel, kShownScale, 0.5f).SetEase(engine::Ease::OutBack);
     }
 }
 
