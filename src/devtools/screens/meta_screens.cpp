@@ -32,21 +32,13 @@ namespace {
 
 /// What the screens lean on beyond the context, kept for the rest of the run.
 struct Kept {
-    std::shared_ptr<Games::Meta::DialogCurrencyNotices> notices;
-    std::shared_ptr<Framework::LocalCurrencyConsumer> consumer;
     std::shared_ptr<RemoteLevel::SheetGiftDatabase> gifts;
     std::shared_ptr<LevelDoorMap::MapRepository> maps;
     std::shared_ptr<Games::SpecialLevelIconDatabase> bonusIcons, challengeIcons;
 };
 
-Kept& Keep(Games::GameContext& context) {
+Kept& Keep() {
     static Kept kept;
-    if (!kept.consumer) {
-        kept.notices = std::make_shared<Games::Meta::DialogCurrencyNotices>(context.DialogManager());
-        kept.consumer = std::make_shared<Framework::LocalCurrencyConsumer>(
-            *context.CurrencyRepository(), *kept.notices,
-            Qorv::Services::ServiceLocator::GetService<Qorv::Localization::ILocalizationService>());
-    }
     return kept;
 }
 
@@ -59,17 +51,18 @@ void Need(bool ok, const char* what) {
 
 std::shared_ptr<Qorv::UI::BaseViewPresenter> Shop(Games::GamePresenter& scene, engine::Object& root,
                                                   Games::GameContext& c) {
-    Need(c.GameSheets() && c.EraserShopDatabase() && c.SaveManager() && c.CurrencyRepository(), "shop data");
-    return std::make_shared<Games::ShopViewPresenter>(
-        scene, root, c.GetGameData(), c.GameSheets()->GetSheet<Games::SheetShopData>("Eraser"), c.Ads(), nullptr,
-        c.DialogManager(), *c.SaveManager(), *c.EraserShopDatabase(), *c.CurrencyRepository(), *Keep(c).consumer,
-        kLevelLockOrderErase, c.EventPublisher());
+    Need(c.EraserShopDatabase() && c.SaveManager() && c.CurrencyRepository() && c.CurrencyConsumer(), "shop data");
+    return std::make_shared<Games::ShopViewPresenter>(scene, root, c.GetGameData(), c.ShopData(), c.Ads(),
+                                                      c.GlobalAssetLoader(), c.DialogManager(), *c.SaveManager(),
+                                                      *c.EraserShopDatabase(), *c.CurrencyRepository(),
+                                                      *c.CurrencyConsumer(), kLevelLockOrderErase, c.EventPublisher());
 }
 
 std::shared_ptr<Qorv::UI::BaseViewPresenter> Gift(Games::GamePresenter& scene, engine::Object& root,
                                                   Games::GameContext& c) {
-    Need(c.GameSheets() && c.EraserShopDatabase() && c.SaveManager() && c.CurrencyRepository(), "gift data");
-    Kept& kept = Keep(c);
+    Need(c.GameSheets() && c.EraserShopDatabase() && c.SaveManager() && c.CurrencyRepository() && c.CurrencyConsumer(),
+         "gift data");
+    Kept& kept = Keep();
     if (!kept.gifts)
         kept.gifts =
             std::make_shared<RemoteLevel::SheetGiftDatabase>(c.GameSheets()->GetSheet<Games::SheetGiftData>("Gift"));
@@ -79,8 +72,8 @@ std::shared_ptr<Qorv::UI::BaseViewPresenter> Gift(Games::GamePresenter& scene, e
         scene.AddViewPresenter(Shop(scene, shopRoot, c));
     }
     return std::make_shared<Games::RewardViewPresenter>(scene, root, c.GetGameData(), *c.CurrencyRepository(),
-                                                        *c.EraserShopDatabase(), *kept.consumer, *kept.gifts, c.Ads(),
-                                                        c.DialogManager(), *c.SaveManager());
+                                                        *c.EraserShopDatabase(), *c.CurrencyConsumer(), *kept.gifts,
+                                                        c.Ads(), c.DialogManager(), *c.SaveManager());
 }
 
 std::shared_ptr<Qorv::UI::BaseViewPresenter> Spin(Games::GamePresenter& scene, engine::Object& root,
@@ -93,24 +86,25 @@ std::shared_ptr<Qorv::UI::BaseViewPresenter> Spin(Games::GamePresenter& scene, e
 std::shared_ptr<Qorv::UI::BaseViewPresenter> Select(Games::GamePresenter& scene, engine::Object& root,
                                                     Games::GameContext& c) {
     Need(c.LevelRepository(), "level catalogue");
-    return std::make_shared<Games::SelectLevelPresenter>(scene, root, *c.LevelRepository(), c.GetGameData(), nullptr,
-                                                         c.Ads(), 0);
+    return std::make_shared<Games::SelectLevelPresenter>(scene, root, *c.LevelRepository(), c.GetGameData(),
+                                                         c.GlobalAssetLoader(), c.Ads(), 0);
 }
 
 std::shared_ptr<Qorv::UI::BaseViewPresenter> Map(Games::GamePresenter& scene, engine::Object& root,
                                                  Games::GameContext& c) {
     Need(c.LevelRepository() && c.GameSheets(), "level catalogue");
-    Kept& kept = Keep(c);
+    Kept& kept = Keep();
     if (!kept.maps)
         kept.maps = std::make_shared<LevelDoorMap::MapRepository>(
             c.LevelRepository()->GetAll(), c.GameSheets()->GetSheet<Games::SheetMapConfig>("MapConfig"));
     return std::make_shared<LevelDoorMap::MapViewPresenter>(scene, root, c.GetGameData(), *c.LevelRepository(),
-                                                            *kept.maps, nullptr, c.DialogManager(), c.Ads());
+                                                            *kept.maps, c.GlobalAssetLoader(), c.DialogManager(),
+                                                            c.Ads());
 }
 
 std::shared_ptr<Qorv::UI::BaseViewPresenter> Bonus(Games::GamePresenter& scene, engine::Object& root,
                                                    Games::GameContext& c) {
-    Kept& kept = Keep(c);
+    Kept& kept = Keep();
     if (!kept.bonusIcons)
         kept.bonusIcons = std::make_shared<Games::SpecialLevelIconDatabase>(
             Games::SpecialLevelIconDatabase::ReadSheet("SpecialLevelBonus"));
@@ -119,7 +113,7 @@ std::shared_ptr<Qorv::UI::BaseViewPresenter> Bonus(Games::GamePresenter& scene, 
 
 std::shared_ptr<Qorv::UI::BaseViewPresenter> Challenge(Games::GamePresenter& scene, engine::Object& root,
                                                        Games::GameContext& c) {
-    Kept& kept = Keep(c);
+    Kept& kept = Keep();
     if (!kept.challengeIcons)
         kept.challengeIcons = std::make_shared<Games::SpecialLevelIconDatabase>(
             Games::SpecialLevelIconDatabase::ReadSheet("SpecialLevelChallenge"));
@@ -128,9 +122,9 @@ std::shared_ptr<Qorv::UI::BaseViewPresenter> Challenge(Games::GamePresenter& sce
 
 std::shared_ptr<Qorv::UI::BaseViewPresenter> Lose(Games::GamePresenter& scene, engine::Object& root,
                                                   Games::GameContext& c) {
-    Need(c.LevelRepository() && c.CurrencyRepository(), "level catalogue");
+    Need(c.LevelRepository() && c.CurrencyRepository() && c.CurrencyConsumer(), "level catalogue");
     return std::make_shared<Games::LoseViewPresenter>(scene, root, c.GetGameData(), *c.LevelRepository(), c.Config(),
-                                                      *Keep(c).consumer, *c.CurrencyRepository(), c.Ads());
+                                                      *c.CurrencyConsumer(), *c.CurrencyRepository(), c.Ads());
 }
 
 /// The tutorial walks over the gift and the shop: the gift screen is what shows first.

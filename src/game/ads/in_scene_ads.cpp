@@ -33,10 +33,7 @@ std::shared_ptr<services::IInSceneAdSdk> Sdk() {
     return ads ? ads->inScene : nullptr;
 }
 
-std::shared_ptr<services::IAttributionService> Attribution() {
-    const auto& platform = Games::GameContext::Platform();
-    return platform.ads && platform.ads->attribution ? platform.ads->attribution : platform.attribution;
-}
+std::shared_ptr<services::IAttributionService> Attribution() { return Games::GameContext::Platform().Attribution(); }
 
 void SendImpression(const services::InSceneImpression& impression) {
     if (auto& analytics = Games::GameContext::Platform().analytics)

@@ -101,23 +101,3 @@ std::size_t CellControls::Count() {
 }
 
 }  // namespace Games::Meta
-
-namespace Games::Meta {
-
-bool DialogCurrencyNotices::ShowAutoHide(const std::string& text) {
-    Qorv::UI::AutoHideNotificationDialog* notice = nullptr;
-    if (!dialogs_ || !dialogs_->TryShowModalDialog(Framework::DialogId::GenericAutoHide, notice) || !notice)
-        return false;
-    notice->SetText(text);
-    return true;
-}
-
-bool DialogCurrencyNotices::ShowOkNoTitle(const std::string& text) {
-    Qorv::UI::NotificationOkDialog* notice = nullptr;
-    if (!dialogs_ || !dialogs_->TryShowModalDialog(Framework::DialogId::GenericOkNoTitle, notice) || !notice)
-        return false;
-    notice->SetContentText(text);
-    return true;
-}
-
-}  // namespace Games::Meta

@@ -62,20 +62,3 @@ public:
 };
 
 }  // namespace Games::Meta
-
-#include "data/currency/currency.h"
-
-namespace Games::Meta {
-
-/// The currency notices over the dialog manager: the rising toast and the one-button notice.
-class DialogCurrencyNotices final : public Framework::ICurrencyNotices {
-public:
-    explicit DialogCurrencyNotices(Qorv::UI::DialogManager* dialogs) : dialogs_(dialogs) {}
-    bool ShowAutoHide(const std::string& text) override;
-    bool ShowOkNoTitle(const std::string& text) override;
-
-private:
-    Qorv::UI::DialogManager* dialogs_;
-};
-
-}  // namespace Games::Meta

@@ -60,16 +60,10 @@ void GameplayView::Describe(engine::Fields<GameplayView>& f) {
 
 void GameplayView::Initialize() {
     BaseView::Initialize();
-    auto wire = [this](engine::Ref<engine::Button>& ref, const char* field, void (GameplayView::*handler)()) {
-        if (auto* b = ref.TryGet()) {
-            b->clicked.Add(this, handler);
-            report_.AddControl(field, &b->GetObject());
-        }
-    };
-    wire(hintButton, "hintButton", &GameplayView::HintClicked);
-    wire(settingButton, "settingButton", &GameplayView::SettingClicked);
-    wire(skipButton, "skipButton", &GameplayView::SkipClicked);
-    wire(almediaLinkButton, "almediaLinkButton", &GameplayView::AlmediaLinkClicked);
+    report_.Hear(hintButton, "hintButton", this, &GameplayView::HintClicked);
+    report_.Hear(settingButton, "settingButton", this, &GameplayView::SettingClicked);
+    report_.Hear(skipButton, "skipButton", this, &GameplayView::SkipClicked);
+    report_.Hear(almediaLinkButton, "almediaLinkButton", this, &GameplayView::AlmediaLinkClicked);
     report_.AddText(levelTextCurrent.TryGet());
     report_.AddText(hintText.TryGet());
     engine::Broadcaster::AddListener(VisualFlow::Messages::kDisableUiInteract, this, &GameplayView::DisableUIInteract);
