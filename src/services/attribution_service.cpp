@@ -1,5 +1,6 @@
 #include "services/attribution_service.h"
 
+#include "engine/core/log.h"
 #include "services/local/json_lines_file.h"
 
 namespace services {
@@ -8,6 +9,8 @@ void LocalAttributionService::Write(const std::string& name, const EventParams& 
     if (file_) file_->Append(EventLine(name, params));
     onEvent.Invoke(name, params);
 }
+
+void LocalAttributionService::Initialize() { engine::Log::Info("[attribution] started"); }
 
 void LocalAttributionService::Event(const std::string& name, const EventParams& attributes) { Write(name, attributes); }
 

@@ -14,6 +14,8 @@ namespace services {
 class IAttributionService {
 public:
     virtual ~IAttributionService() = default;
+    /// Starts the service at boot; nothing waits for it.
+    virtual void Initialize() = 0;
     virtual void Event(const std::string& name, const EventParams& attributes = {}) = 0;
     /// One paid impression: the platform's name, the currency and the revenue.
     virtual void AdRevenue(const std::string& platform, const std::string& currency, double revenue) = 0;
@@ -28,6 +30,8 @@ public:
 class LocalAttributionService final : public IAttributionService {
 public:
     explicit LocalAttributionService(std::shared_ptr<JsonLinesFile> file) : file_(std::move(file)) {}
+    /// The local file needs no start: this says in the log that the service is up.
+    void Initialize() override;
     void Event(const std::string& name, const EventParams& attributes) override;
     void AdRevenue(const std::string& platform, const std::string& currency, double revenue) override;
     void SetCustomUserId(const std::string& id) override;

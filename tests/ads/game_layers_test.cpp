@@ -28,6 +28,7 @@ struct Heard {
 class RecordingAttribution final : public services::IAttributionService {
 public:
     std::vector<std::string> events;
+    void Initialize() override {}
     void Event(const std::string& name, const services::EventParams&) override { events.push_back(name); }
     void AdRevenue(const std::string&, const std::string&, double) override {}
     void SetCustomUserId(const std::string&) override {}

@@ -239,6 +239,7 @@ engine::Task<> GameContext::InitServices() {
     InitAnalyticService();
     co_await InitAdmobConsent();
     LogInitializeEvent("init_admob_consent");
+    if (auto attribution = Platform().Attribution()) attribution->Initialize();
     LogInitializeEvent("init_mmp");
     co_await InitAdsService();
     LogInitializeEvent("init_ads");

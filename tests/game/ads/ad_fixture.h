@@ -67,6 +67,7 @@ struct Heard {
 class RecordingAttribution final : public services::IAttributionService {
 public:
     explicit RecordingAttribution(Heard& heard) : heard_(heard) {}
+    void Initialize() override { ++starts; }
     void Event(const std::string& name, const services::EventParams&) override {
         heard_.lines.push_back("attribution " + name);
     }
@@ -76,6 +77,7 @@ public:
     void SetCustomUserId(const std::string& id) override { userId = id; }
     void TrackingOptIn() override { heard_.lines.push_back("attribution opt-in"); }
     std::string userId;
+    int starts = 0;
 
 private:
     Heard& heard_;

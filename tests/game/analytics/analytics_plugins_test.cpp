@@ -82,6 +82,11 @@ protected:
     std::vector<std::string> sent;
 };
 
+TEST_F(AnalyticsPluginsTest, TheBootStartsTheAttributionServiceOnce) {
+    Boot();
+    EXPECT_EQ(Logged(engine::LogLevel::Info, "[attribution] started"), 1);
+}
+
 TEST_F(AnalyticsPluginsTest, AWinReportsTheLevelPlayedWholeSecondsAndWhetherHelpWasTaken) {
     BootAndForget();
     // A level opened out of turn (a deep link): the played order on level_status, the player's
