@@ -76,35 +76,82 @@ std::set<std::string> ShippedLevels(const std::string& content) {
     return out;
 }
 
-engine::Data Ask(driver::Driver& d, const std::string& line) { return engine::ParseJson(d.Handle(line), "reply"); }
+/// Plays through the driver as the level tests do, keeping track of the hard-level clock screen
+/// from the events of each reply.
+class Player {
+public:
+    explicit Player(driver::Driver& d) : d_(d) {}
 
-/// The level up alone on the gameplay screen, or empty.
-std::string LevelUp(driver::Driver& d) {
-    engine::Data look = Ask(d, R"({"do":"look"})");
-    const engine::Data* level = look.Find("level");
-    const auto& views = look.Find("views")->AsList();
-    bool alone = look.Find("dialogs")->Size() == 0 && !views.empty();  // a hard level's countdown is play
-    for (const engine::Data& v : views)
-        alone = alone && (v.AsString() == "GameplayView" || v.AsString() == "HardLevelView");
-    return level && !level->IsNull() && alone ? level->Find("address")->AsString() : std::string();
-}
-
-bool Showing(driver::Driver& d, const std::string& view) {
-    engine::Data look = Ask(d, R"({"do":"look"})");
-    for (const engine::Data& v : look.Find("views")->AsList())
-        if (v.AsString() == view) return true;
-    return false;
-}
-
-/// Runs frames a tenth of a second at a time until `done`, at most `seconds`.
-template <class Done>
-bool WaitFor(driver::Driver& d, double seconds, Done done) {
-    for (double t = 0; t < seconds; t += 0.1) {
-        if (done()) return true;
-        Ask(d, R"({"do":"wait","seconds":0.1})");
+    engine::Data Ask(const std::string& line) {
+        engine::Data reply = engine::ParseJson(d_.Handle(line), "reply");
+        if (const engine::Data* events = reply.Find("events"))
+            for (const engine::Data& e : events->AsList()) Note(e);
+        return reply;
     }
-    return done();
-}
+    bool Do(const std::string& line) { return Ask(line).Find("ok")->AsBool(); }
+    void Wait(double seconds) { Ask(fmt::format(R"({{"do":"wait","seconds":{}}})", seconds)); }
+
+    /// Runs frames a tenth of a second at a time until `done`, at most `seconds`.
+    template <class Done>
+    bool WaitFor(double seconds, Done done) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            if (done()) return true;
+            Wait(0.1);
+        }
+        return done();
+    }
+
+    /// The level up with nothing over it but the gameplay or clock screen, or empty.
+    std::string LevelUp() {
+        engine::Data look = Ask(R"({"do":"look"})");
+        const engine::Data* level = look.Find("level");
+        const auto& views = look.Find("views")->AsList();
+        bool alone = look.Find("dialogs")->Size() == 0 && !views.empty();
+        for (const engine::Data& v : views)
+            alone = alone && (v.AsString() == "GameplayView" || v.AsString() == "HardLevelView");
+        return level && !level->IsNull() && alone ? level->Find("address")->AsString() : std::string();
+    }
+    bool Showing(const std::string& view) {
+        engine::Data look = Ask(R"({"do":"look"})");
+        for (const engine::Data& v : look.Find("views")->AsList())
+            if (v.AsString() == view) return true;
+        return false;
+    }
+    bool ControlShown(const std::string& control) {
+        engine::Data look = Ask(R"({"do":"look"})");
+        for (const engine::Data& c : look.Find("controls")->AsList())
+            if (c.Find("name")->AsString() == control) return true;
+        return false;
+    }
+    /// A hard level holds still under its clock screen until Play; true once the level runs.
+    bool StartClock() {
+        for (int tries = 0; tries < 40; ++tries) {
+            engine::Data look = Ask(R"({"do":"look"})");
+            bool hard = false;
+            for (const engine::Data& v : look.Find("views")->AsList()) hard = hard || v.AsString() == "HardLevelView";
+            if (!hard || (clockOpened_ && !paused_)) return true;
+            for (const engine::Data& c : look.Find("controls")->AsList()) {
+                std::string name = c.Find("name")->AsString();
+                if (name.rfind("HardLevelView/", 0) == 0 && name.find("lay") != std::string::npos)
+                    Do(R"({"do":"click","object":")" + name + R"("})");
+            }
+            Wait(0.5);
+        }
+        return false;
+    }
+
+private:
+    void Note(const engine::Data& e) {
+        const std::string& kind = e.Find("kind")->AsString();
+        const std::string& name = e.Find("name")->AsString();
+        if (kind == "view" && name == "HardLevelView") clockOpened_ = paused_ = true;
+        if (kind == "view_hidden" && name == "HardLevelView") clockOpened_ = false;
+        if (kind == "broadcast" && name == "pauselevel") paused_ = e.Find("args")->AsList().at(0).AsBool();
+    }
+
+    driver::Driver& d_;
+    bool clockOpened_ = false, paused_ = false;
+};
 
 std::string RunLevels(const bench::Args&) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -117,6 +164,9 @@ std::string RunLevels(const bench::Args&) {
     o.width = bench::kWidth;
     o.height = bench::kHeight;
     o.vsync = false;  // the pacing is ours, so that presenting never waits
+    // The game's clock moves a 60th of a second a frame, as the recorded gestures are timed, even
+    // when a frame runs long: a slow frame is measured, and the level still plays as recorded.
+    o.frameSeconds = kFrameSeconds;
     o.seed = 7;
     o.seedGiven = true;
     auto owned = std::make_unique<PacedHost>(o);
@@ -126,19 +176,31 @@ std::string RunLevels(const bench::Args&) {
         app::App game(parsed.options, std::move(owned));
         game.Boot();
         driver::Driver d(game, host);
-        Ask(d, R"({"do":"ads","fill":false})");  // nothing in front of the levels
-        WaitFor(d, 30, [&] { return !LevelUp(d).empty(); });
-        // From the first level on, as a player goes: win, then the win screen's next button.
-        Ask(d, R"({"do":"link","url":"trickdoor://open?1"})");
+        Player player(d);
+        player.Do(R"({"do":"ads","fill":false})");  // nothing in front of the levels
+        player.WaitFor(30, [&] { return !player.LevelUp().empty(); });
+        // From the first level on, as a player goes: a look, the win, the win screen's next button.
+        player.Do(R"({"do":"link","url":"trickdoor://open?1"})");
+        player.Wait(2.5);
+        std::string last;
         for (;;) {
             std::string address;
-            if (!WaitFor(d, 10, [&] { return !(address = LevelUp(d)).empty(); }) || played.count(address)) break;
-            host.current = address;
-            if (!Ask(d, R"({"do":"solve"})").Find("ok")->AsBool()) break;
-            if (!WaitFor(d, 20, [&] { return Showing(d, "WinView"); })) break;
+            if (!player.WaitFor(10, [&] { return !(address = player.LevelUp()).empty() && address != last; }) ||
+                played.count(address))
+                break;
+            host.current = last = address;
+            if (!player.StartClock()) break;
+            player.Wait(0.5);
+            if (!player.Do(R"({"do":"solve"})")) break;
+            // The rating prompt comes first on some levels; later, says the player.
+            auto won = [&] { return player.Showing("WinView") || player.ControlShown("RateDialog/laterBut"); };
+            if (!player.WaitFor(20, won)) break;
+            if (player.ControlShown("RateDialog/laterBut"))
+                player.Do(R"({"do":"click","object":"RateDialog/laterBut"})");
+            if (!player.WaitFor(10, [&] { return player.Showing("WinView"); })) break;
             played.insert(address);
-            Ask(d, R"({"do":"wait","seconds":4})");  // the win screen's buttons answer once it is in
-            Ask(d, R"({"do":"click","object":"WinView/nextButton"})");
+            player.Wait(2);  // the win screen's buttons answer once it is in
+            player.Do(R"({"do":"click","object":"WinView/nextButton"})");
             host.current = "after " + address;
         }
         game.Quit();

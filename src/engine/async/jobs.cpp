@@ -1,6 +1,7 @@
 #include "engine/async/jobs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -11,6 +12,8 @@
 
 namespace engine {
 namespace {
+
+constexpr std::chrono::milliseconds kFinishBudget{4};
 
 struct Job {
     std::function<void()> work;
@@ -90,7 +93,9 @@ void Jobs::Run(std::function<void()> work, std::function<void()> done) {
 void Jobs::SetDeterministic(bool deterministic) { GetPool().deterministic = deterministic; }
 bool Jobs::Deterministic() { return GetPool().deterministic; }
 
-void Jobs::Pump() {
+namespace {
+/// Runs the main-thread halves of finished jobs, within the frame's budget when `budgeted`.
+void FinishReady(bool budgeted) {
     Pool& p = GetPool();
     std::vector<Job> ready, inline_;
     {
@@ -102,14 +107,32 @@ void Jobs::Pump() {
         Pool::RunWork(job);
         ready.push_back(std::move(job));
     }
+    // Finishing is main-thread work (uploading a picture takes milliseconds): past the budget the
+    // rest waits for the next frame, so a burst of finished loads does not hold one frame up.
+    // A deterministic run finishes everything, so that it repeats exactly.
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t finished = 0;
     for (auto& job : ready) {
+        if (budgeted && !p.deterministic && finished > 0 && std::chrono::steady_clock::now() - start > kFinishBudget)
+            break;
+        ++finished;
         {
             std::lock_guard l(p.lock);
             --p.pending;
         }
         if (job.done) job.done();
     }
+    if (finished < ready.size()) {
+        std::lock_guard l(p.lock);
+        p.finished.insert(p.finished.begin(),
+                          std::make_move_iterator(ready.begin() + static_cast<std::ptrdiff_t>(finished)),
+                          std::make_move_iterator(ready.end()));
+    }
 }
+
+}  // namespace
+
+void Jobs::Pump() { FinishReady(true); }
 
 int Jobs::Pending() {
     Pool& p = GetPool();
@@ -125,7 +148,7 @@ void Jobs::Drain() {
             return p.queue.empty() && p.finished.size() + p.inline_.size() >= static_cast<std::size_t>(p.pending);
         });
     }
-    Pump();
+    FinishReady(false);
 }
 
 void Jobs::Shutdown() { Drain(); }

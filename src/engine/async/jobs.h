@@ -1,6 +1,7 @@
 #pragma once
 // Work off the main thread: rasterising pictures, reading and parsing files. A job's `work`
-// runs on a worker; its `done` runs on the main thread in a later frame's host-events step.
+// runs on a worker; its `done` runs on the main thread in a later frame's host-events step, a
+// few milliseconds' worth of them a frame (the rest go on in the next).
 // In deterministic mode (the driver, tests) both run on the main thread in the next frame, so a
 // run repeats exactly.
 

@@ -28,6 +28,9 @@ struct HostOptions {
     bool vsync = true;
     std::uint64_t seed = 0;
     bool seedGiven = false;  // otherwise the window host draws one at random
+    /// When set, every frame moves the game's clock on by this many seconds however long it
+    /// really took (a benchmark that times frames, not play, wants the game to play alike).
+    double frameSeconds = 0;
 };
 
 class Host {

@@ -118,7 +118,7 @@ void WindowHost::Frame() {
     double seconds = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     renderer_->SetDrawEveryFrame(!minimised_);
-    engine_->Step(std::min(seconds, kLongestFrame));
+    engine_->Step(options_.frameSeconds > 0 ? options_.frameSeconds : std::min(seconds, kLongestFrame));
     if (minimised_) {
         // Nothing to show: sleep until something happens or a little time has passed.
         SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);

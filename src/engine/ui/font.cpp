@@ -56,7 +56,16 @@ FontAtlas& Fonts::Atlas(FontWeight weight, int pixelSize, int outline) {
 
 void Fonts::Clear() { Atlases().clear(); }
 
-FontAtlas::FontAtlas(FontWeight weight, int pixelSize, int outline) : size_(pixelSize), outline_(outline) {
+int Fonts::PageSizeFor(int pixelSize, int outline) {
+    // A letter's cell is about 0.6 by 1.2 of the size: ten sizes a side hold some 130 of them.
+    int wanted = 10 * (pixelSize + 2 * outline);
+    int side = 128;
+    while (side < wanted && side < kMaxPageSize) side *= 2;
+    return side;
+}
+
+FontAtlas::FontAtlas(FontWeight weight, int pixelSize, int outline)
+    : size_(pixelSize), outline_(outline), pageSize_(Fonts::PageSizeFor(pixelSize, outline)) {
     EnsureTtf();
     for (const auto& file : Fonts::Chain(weight)) {
         auto face = std::make_unique<Face>();
@@ -137,7 +146,7 @@ const Glyph& FontAtlas::Get(char32_t c) {
 }
 
 void FontAtlas::Insert(Glyph& g, const std::uint32_t* src, int w, int h) {
-    const int P = Fonts::kPageSize, pad = 1;
+    const int P = pageSize_, pad = 1;
     if (w + pad > P || h + pad > P) return;
     if (pages_.empty()) pages_.emplace_back();
     PageData* page = &pages_.back();
@@ -158,6 +167,8 @@ void FontAtlas::Insert(Glyph& g, const std::uint32_t* src, int w, int h) {
                     static_cast<std::size_t>(w) * 4);
     page->shelfX += w + pad;
     page->shelfH = std::max(page->shelfH, h + pad);
+    page->dirtyTop = page->dirty ? std::min(page->dirtyTop, y) : y;
+    page->dirtyBottom = page->dirty ? std::max(page->dirtyBottom, y + h) : y + h;
     page->dirty = true;
     g.page = static_cast<int>(pages_.size()) - 1;
     float fp = static_cast<float>(P);
@@ -167,10 +178,13 @@ void FontAtlas::Insert(Glyph& g, const std::uint32_t* src, int w, int h) {
 const std::shared_ptr<Texture>& FontAtlas::Page(int index) {
     PageData& page = pages_.at(static_cast<std::size_t>(index));
     if (!page.texture) {
-        page.texture = CreateTexture(Fonts::kPageSize, Fonts::kPageSize, page.pixels.data());
+        page.texture = CreateTexture(pageSize_, pageSize_, page.pixels.data());
         page.dirty = false;
     } else if (page.dirty) {
-        page.texture->Update(page.pixels.data(), Fonts::kPageSize);
+        // Only the rows new letters went into: a whole page each time would be most of a frame.
+        int top = page.dirtyTop, rows = page.dirtyBottom - page.dirtyTop;
+        page.texture->UpdateRegion(0, top, pageSize_, rows,
+                                   page.pixels.data() + static_cast<std::size_t>(top) * pageSize_, pageSize_);
         page.dirty = false;
     }
     return page.texture;

@@ -2,7 +2,9 @@
 // Fonts for labels. A font is a chain of faces tried in order for each character, so one label
 // mixes scripts: M+ 2 draws Latin, Vietnamese and Japanese, and NanumSquareRound what it lacks
 // (Korean, Cyrillic). Each chain and pixel size has its own glyph atlas, a texture that grows a
-// page at a time and is filled as characters are first drawn. Main thread only.
+// page at a time and is filled as characters are first drawn. A page is sized to its letters
+// (room for about a hundred of them), so the many small sizes of a screen stay small in memory.
+// Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -50,6 +52,8 @@ public:
     /// Baseline to baseline.
     float LineHeight() const { return lineHeight_; }
     int PixelSize() const { return size_; }
+    /// The side of each page, in pixels.
+    int PageSize() const { return pageSize_; }
     /// The texture of a page, uploaded with every glyph added so far.
     const std::shared_ptr<Texture>& Page(int page);
 
@@ -64,16 +68,20 @@ private:
         std::vector<std::uint32_t> pixels;
         std::shared_ptr<Texture> texture;
         bool dirty = true;
+        int dirtyTop = 0, dirtyBottom = 0;  // the rows written since the last upload
         int shelfX = 0, shelfY = 0, shelfH = 0;
     };
     std::vector<PageData> pages_;
-    int size_, outline_;
+    int size_, outline_, pageSize_;
     float ascent_ = 0, descent_ = 0, lineHeight_ = 0;
 };
 
 class Fonts {
 public:
-    static constexpr int kPageSize = 1024;
+    /// The largest page side; smaller sizes get smaller pages.
+    static constexpr int kMaxPageSize = 1024;
+    /// The page side for letters of `pixelSize` with an outline of `outline` pixels.
+    static int PageSizeFor(int pixelSize, int outline);
     /// The atlas for a weight at a pixel size, with an outline of `outline` pixels (0: none).
     static FontAtlas& Atlas(FontWeight weight, int pixelSize, int outline = 0);
     /// The face files of a weight's chain, in fallback order.

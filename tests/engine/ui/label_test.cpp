@@ -63,6 +63,34 @@ TEST_F(LabelTest, EveryLanguageDrawsWithNoMissingGlyph) {
     EXPECT_EQ(l.MissingGlyphs(), 1);
 }
 
+// Each letter's pixels reach the page's texture, the ones written after the page was first
+// uploaded too, and a page holds about a hundred letters of its size before the next begins.
+TEST_F(LabelTest, AtlasPagesFitTheirLettersAndTakeLateOnesUp) {
+    EXPECT_EQ(Fonts::PageSizeFor(12, 0), 128);
+    EXPECT_EQ(Fonts::PageSizeFor(32, 0), 512);
+    EXPECT_EQ(Fonts::PageSizeFor(300, 4), Fonts::kMaxPageSize);
+    FontAtlas& atlas = Fonts::Atlas(FontWeight::Bold, 30, 2);
+    auto inked = [&](const Glyph& g) {
+        const auto* px = atlas.Page(g.page)->Pixels();
+        int side = atlas.PageSize(), n = 0;
+        for (int y = static_cast<int>(g.uv.y * side); y < static_cast<int>((g.uv.y + g.uv.height) * side); ++y)
+            for (int x = static_cast<int>(g.uv.x * side); x < static_cast<int>((g.uv.x + g.uv.width) * side); ++x)
+                n += AlphaOf((*px)[static_cast<std::size_t>(y) * side + x]) > 128;
+        return n;
+    };
+    ASSERT_GT(inked(atlas.Get(U'A')), 20);  // the page is made now
+    std::u32string letters = U"BCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    letters += U"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÑÒÓÔÕÖØÙÚÛÜÝàáâãäåæçèéêëìíîïñòóôõöøùúûüýÿ";
+    int pages = 0;
+    for (char32_t c : letters) {
+        const Glyph& g = atlas.Get(c);
+        EXPECT_GT(inked(g), 5) << "U+" << std::hex << static_cast<unsigned>(c);
+        pages = std::max(pages, g.page + 1);
+    }
+    EXPECT_GE(pages, 1);
+    EXPECT_LE(pages, 2);
+}
+
 TEST_F(LabelTest, WrapsAtSpacesBetweenJapaneseCharactersAndInsideLongWords) {
     auto& words = MakeLabel({300, 400}, "Cheer up the sad little flower today");
     Build(words);
