@@ -1,11 +1,36 @@
 #!/usr/bin/env python3
-"""Runs clang-tidy over the project's sources with the build's compile commands, in parallel."""
+"""Runs clang-tidy over the project's sources with the build's compile commands, in parallel.
+
+Each source file is checked once, with the flags (and precompiled header) it is built with. The
+files that took longest to compile go first, so that no long one is left running alone at the end.
+"""
 import argparse
 import concurrent.futures
 import json
 import pathlib
+import shlex
 import subprocess
 import sys
+
+
+def compile_times(build: pathlib.Path) -> dict[str, int]:
+    """Milliseconds each object took in the build's last run, by output path."""
+    times: dict[str, int] = {}
+    log = build / ".ninja_log"
+    if not log.exists():
+        return times
+    for line in log.read_text().splitlines()[1:]:
+        start, end, _, output, *_ = line.split("\t")
+        times[output] = int(end) - int(start)
+    return times
+
+
+def output_of(command: dict) -> str:
+    if "output" in command:
+        return command["output"]
+    words = shlex.split(command["command"])
+    return words[words.index("-o") + 1] if "-o" in words else ""
+
 
 def main() -> int:
     ap = argparse.ArgumentParser()
@@ -13,12 +38,21 @@ def main() -> int:
     ap.add_argument("-j", type=int, default=4)
     args = ap.parse_args()
     root = pathlib.Path(__file__).resolve().parent.parent
-    commands = json.loads((pathlib.Path(args.build) / "compile_commands.json").read_text())
-    files = sorted({c["file"] for c in commands if "/src/" in c["file"] or "/tools/" in c["file"]})
+    build = pathlib.Path(args.build).resolve()
+    commands = json.loads((build / "compile_commands.json").read_text())
+    # The game, the tools and the tools' tests; not the build's generated files.
+    mine = [root / "src", root / "tools", root / "tests" / "tools"]
+    times = compile_times(build)
+    cost: dict[str, int] = {}
+    for c in commands:
+        path = pathlib.Path(c["file"]).resolve()
+        if any(path.is_relative_to(d) for d in mine) and not path.is_relative_to(build):
+            cost[str(path)] = max(cost.get(str(path), 0), times.get(output_of(c), 0))
+    files = sorted(cost, key=lambda f: (-cost[f], f))
 
     def run(f):
-        r = subprocess.run(["clang-tidy-19", "-p", args.build, "--quiet", f], capture_output=True, text=True)
-        return f, r.returncode, r.stdout
+        r = subprocess.run(["clang-tidy-19", "-p", str(build), "--quiet", f], capture_output=True, text=True)
+        return f, r.returncode, r.stdout + (r.stderr if r.returncode else "")
 
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
@@ -28,6 +62,7 @@ def main() -> int:
                 print(out)
     print(f"lint: {len(files)} files, {failed} with findings")
     return 1 if failed else 0
+
 
 if __name__ == "__main__":
     sys.exit(main())
