@@ -186,6 +186,7 @@ std::string RunLevels(const bench::Args&) {
         app::App game(parsed.options, std::move(owned));
         game.Boot();
         driver::Driver d(game, host);
+        d.StartRecording();  // the clock screen is followed by its events
         Player player(d);
         player.Do(R"({"do":"ads","fill":false})");  // nothing in front of the levels
         player.WaitFor(30, [&] { return !player.LevelUp().empty(); });
