@@ -4,6 +4,7 @@
 // starts and first draws included:
 //   logic_ms_mean       the frame less drawing and presenting, on average
 //   main_thread_ms_max  the longest frame less presenting (the main thread busy)
+//   frames_over_16ms    how many frames held the main thread longer than 16 ms
 //   worst_level         the level on screen, or being opened, during that frame
 //   peak_rss_mib        the process's peak resident memory
 #if __has_include("bench.h")
@@ -30,11 +31,19 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kFrameBoundMs = 16.0;
+
+/// What the frames took. Kept by the bench, not the host: the game owns the host and ends with it.
+struct FrameTimes {
+    double logicMs = 0, longestMs = 0;
+    long frames = 0, framesOver = 0;
+    std::string current = "boot", longestDuring;
+};
 
 /// The window host, timed frame by frame and held to 60 frames a second.
 class PacedHost final : public engine::Host {
 public:
-    explicit PacedHost(engine::HostOptions options) : inner_(std::move(options)) {}
+    PacedHost(engine::HostOptions options, FrameTimes& times) : inner_(std::move(options)), t_(times) {}
 
     void Open(engine::Engine& engine) override { inner_.Open(engine); }
     void Frame() override {
@@ -43,11 +52,12 @@ public:
         double ms = (bench::Now() - start) * 1000.0;
         const auto& s = inner_.GetRenderer().LastFrame();
         double mainMs = ms - s.presentSeconds * 1000.0;
-        logicMs += mainMs - s.drawSeconds * 1000.0;
-        ++frames;
-        if (mainMs > longestMs) {
-            longestMs = mainMs;
-            longestDuring = current;
+        t_.logicMs += mainMs - s.drawSeconds * 1000.0;
+        ++t_.frames;
+        if (mainMs > kFrameBoundMs) ++t_.framesOver;
+        if (mainMs > t_.longestMs) {
+            t_.longestMs = mainMs;
+            t_.longestDuring = t_.current;
         }
         double rest = kFrameSeconds - (bench::Now() - start);
         if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
@@ -59,12 +69,9 @@ public:
     int Height() const override { return inner_.Height(); }
     bool IsHeadless() const override { return false; }
 
-    double logicMs = 0, longestMs = 0;
-    long frames = 0;
-    std::string current = "boot", longestDuring;
-
 private:
     engine::WindowHost inner_;
+    FrameTimes& t_;
 };
 
 /// The levels that ship: the folders of content/levels.
@@ -125,6 +132,8 @@ public:
     }
     /// A hard level holds still under its clock screen until Play; true once the level runs.
     bool StartClock() {
+        // The clock screen comes a frame after the level, so a look at once would miss it.
+        Wait(0.5);
         for (int tries = 0; tries < 40; ++tries) {
             engine::Data look = Ask(R"({"do":"look"})");
             bool hard = false;
@@ -169,13 +178,15 @@ std::string RunLevels(const bench::Args&) {
     o.frameSeconds = kFrameSeconds;
     o.seed = 7;
     o.seedGiven = true;
-    auto owned = std::make_unique<PacedHost>(o);
+    FrameTimes times;
+    auto owned = std::make_unique<PacedHost>(o, times);
     PacedHost& host = *owned;
     std::set<std::string> shipped = ShippedLevels(parsed.options.contentDir), played;
     {
         app::App game(parsed.options, std::move(owned));
         game.Boot();
         driver::Driver d(game, host);
+        d.StartRecording();  // the clock screen is followed by its events
         Player player(d);
         player.Do(R"({"do":"ads","fill":false})");  // nothing in front of the levels
         player.WaitFor(30, [&] { return !player.LevelUp().empty(); });
@@ -188,7 +199,7 @@ std::string RunLevels(const bench::Args&) {
             if (!player.WaitFor(10, [&] { return !(address = player.LevelUp()).empty() && address != last; }) ||
                 played.count(address))
                 break;
-            host.current = last = address;
+            times.current = last = address;
             if (!player.StartClock()) break;
             player.Wait(0.5);
             if (!player.Do(R"({"do":"solve"})")) break;
@@ -201,16 +212,16 @@ std::string RunLevels(const bench::Args&) {
             played.insert(address);
             player.Wait(2);  // the win screen's buttons answer once it is in
             player.Do(R"({"do":"click","object":"WinView/nextButton"})");
-            host.current = "after " + address;
+            times.current = "after " + address;
         }
         game.Quit();
     }
     fs::remove_all(folder);
     return fmt::format(
         "{{\"case\":\"levels\",\"levels\":{},\"shipped\":{},\"frames\":{},\"logic_ms_mean\":{:.4f},"
-        "\"main_thread_ms_max\":{:.2f},\"worst_level\":\"{}\",\"peak_rss_mib\":{:.1f}}}",
-        played.size(), shipped.size(), host.frames, host.logicMs / std::max(1L, host.frames), host.longestMs,
-        host.longestDuring, bench::PeakRssMib());
+        "\"main_thread_ms_max\":{:.2f},\"frames_over_16ms\":{},\"worst_level\":\"{}\",\"peak_rss_mib\":{:.1f}}}",
+        played.size(), shipped.size(), times.frames, times.logicMs / std::max(1L, times.frames), times.longestMs,
+        times.framesOver, times.longestDuring, bench::PeakRssMib());
 }
 
 }  // namespace

@@ -137,8 +137,9 @@ float WindowHost::PixelScale() const {
 }
 
 void WindowHost::Resized() {
+    // The drawable size from the window itself: the SDL renderer belongs to the render thread.
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &w, &h);
+    SDL_GL_GetDrawableSize(window_, &w, &h);
     renderer_->SetOutputSize(w, h);
 }
 

@@ -4,24 +4,25 @@
 
 #include <memory>
 
+#include "engine/render/commands.h"
 #include "engine/render/draw.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine::render_detail {
 
-/// Outlives the renderer in every texture that holds it: once `renderer` is null the textures
-/// know their GPU side is gone (SDL frees a renderer's textures with it).
+class RenderThread;
+
+/// Outlives the renderer in every texture that holds it: once `thread` is null the textures
+/// know their GPU side is gone (SDL frees a renderer's textures with it). Main thread only.
 struct Device {
-    SDL_Renderer* renderer = nullptr;
+    RenderThread* thread = nullptr;
 };
 
 /// The device textures are made on now; null when no renderer has a window.
 std::shared_ptr<Device>& CurrentDevice();
 
-inline SDL_Texture* NativeOf(const Texture* texture) {
-    return texture ? static_cast<SDL_Texture*>(texture->Native()) : nullptr;
+/// The GPU side of `texture`, or null for one that lives in memory only (or whose renderer is gone).
+inline TextureSlot* SlotOf(const Texture* texture) {
+    return texture ? static_cast<TextureSlot*>(texture->Native()) : nullptr;
 }
 
 }  // namespace engine::render_detail

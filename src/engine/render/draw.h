@@ -66,7 +66,7 @@ public:
     }
     /// A copy of the pixels, if the texture keeps one (pictures loaded for hit tests do).
     virtual const std::vector<std::uint32_t>* Pixels() const { return nullptr; }
-    /// The renderer's own handle (an SDL texture), or null for a texture that lives in memory only.
+    /// The renderer's own handle for it, or null for a texture that lives in memory only.
     virtual void* Native() const { return nullptr; }
 };
 

@@ -10,32 +10,21 @@
 #include "engine/mask/sprite_mask.h"
 #include "engine/render/camera.h"
 #include "engine/render/device.h"
+#include "engine/render/render_thread.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 
 namespace engine {
+namespace command = render_detail::command;
+
 namespace {
 Renderer*& CurrentRenderer() {
     static Renderer* current = nullptr;
     return current;
 }
 
-SDL_BlendMode ToSdl(Blend b) {
-    switch (b) {
-        case Blend::Alpha:
-            return SDL_BLENDMODE_BLEND;
-        case Blend::Additive:
-            return SDL_BLENDMODE_ADD;
-        case Blend::Multiply:
-            return SDL_BLENDMODE_MUL;
-        case Blend::None:
-            return SDL_BLENDMODE_NONE;
-    }
-    return SDL_BLENDMODE_BLEND;
-}
-
-Uint8 Byte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
 
 bool CoversTarget(const Rect& r, int width, int height) {
     return r.x <= 0.5f && r.y <= 0.5f && r.x + r.width >= width - 0.5f && r.y + r.height >= height - 0.5f;
@@ -64,10 +53,6 @@ struct SortKey {
 };
 }  // namespace
 
-static_assert(sizeof(GpuVertex) == sizeof(SDL_Vertex));
-static_assert(offsetof(GpuVertex, r) == offsetof(SDL_Vertex, color));
-static_assert(offsetof(GpuVertex, u) == offsetof(SDL_Vertex, tex_coord));
-
 void SortForDrawing(std::vector<Renderable*>& list) {
     // Sorting layers are few; looking each name up once per renderable is cheaper than a map.
     thread_local std::vector<SortKey> keys;
@@ -88,37 +73,36 @@ void SortForDrawing(std::vector<Renderable*>& list) {
     for (std::size_t i = 0; i < keys.size(); ++i) list[i] = keys[i].renderable;
 }
 
-/// Hands batches to SDL_RenderGeometry.
-class Renderer::SdlSink final : public GeometrySink {
+/// Records batches for the render thread: the vertices are copied, the clip set only when it changes.
+class Renderer::CommandSink final : public GeometrySink {
 public:
-    explicit SdlSink(SDL_Renderer* r) : r_(r) {}
+    explicit CommandSink(render_detail::RenderThread& thread) : thread_(thread) {}
     void Submit(const Batch& b) override {
         if (b.clip != clip_) {
             clip_ = b.clip;
-            if (clip_) {
-                SDL_Rect rect{clip_->x, clip_->y, clip_->width, clip_->height};
-                SDL_RenderSetClipRect(r_, &rect);
-            } else {
-                SDL_RenderSetClipRect(r_, nullptr);
-            }
+            thread_.Record(command::Clip{clip_});
         }
-        SDL_Texture* t = render_detail::NativeOf(b.texture);
-        if (t)
-            SDL_SetTextureBlendMode(t, ToSdl(b.blend));
-        else
-            SDL_SetRenderDrawBlendMode(r_, ToSdl(b.blend));
-        if (b.texture && !t) return;  // a texture without a GPU side (its renderer is gone)
-        SDL_RenderGeometry(r_, t, reinterpret_cast<const SDL_Vertex*>(b.vertices.data()),
-                           static_cast<int>(b.vertices.size()), b.indices.data(), static_cast<int>(b.indices.size()));
+        render_detail::TextureSlot* slot = render_detail::SlotOf(b.texture);
+        if (b.texture && !slot) return;  // a texture without a GPU side (its renderer is gone)
+        render_detail::CommandList& list = thread_.Recording();
+        command::Draw draw{slot,
+                           b.blend,
+                           static_cast<std::uint32_t>(list.vertices.size()),
+                           static_cast<std::uint32_t>(b.vertices.size()),
+                           static_cast<std::uint32_t>(list.indices.size()),
+                           static_cast<std::uint32_t>(b.indices.size())};
+        list.vertices.insert(list.vertices.end(), b.vertices.begin(), b.vertices.end());
+        list.indices.insert(list.indices.end(), b.indices.begin(), b.indices.end());
+        list.commands.emplace_back(draw);
     }
-    /// Forgets the clip SDL holds (after the target changed, SDL reset it).
+    /// Forgets the clip the render thread holds (after the target changed, SDL reset it).
     void ResetClip() {
         clip_.reset();
-        SDL_RenderSetClipRect(r_, nullptr);
+        thread_.Record(command::Clip{std::nullopt});
     }
 
 private:
-    SDL_Renderer* r_;
+    render_detail::RenderThread& thread_;
     std::optional<PixelRect> clip_;
 };
 
@@ -128,24 +112,15 @@ Renderer::Renderer(void* sdlWindow, bool vsync)
     CurrentRenderer() = this;
     device_ = std::make_shared<render_detail::Device>();
     if (window_) {
-        auto* window = static_cast<SDL_Window*>(window_);
-        // Naming a driver turns SDL's own batching off unless asked for again.
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        sdl_ = SDL_CreateRenderer(window, -1, flags);
-        if (!sdl_) {
-            Log::Warning("[render] no OpenGL renderer ({}); falling back to software, which leaves seams",
-                         SDL_GetError());
-            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-            sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        try {
+            thread_ = std::make_unique<render_detail::RenderThread>(static_cast<SDL_Window*>(window_), vsync);
+        } catch (...) {
+            CurrentRenderer() = previous_;
+            throw;
         }
-        if (!sdl_) throw std::runtime_error(std::string("could not make a renderer: ") + SDL_GetError());
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(sdl_, &w, &h);
-        SetOutputSize(w, h);
-        device_->renderer = sdl_;
-        sink_ = std::make_unique<SdlSink>(sdl_);
+        SetOutputSize(thread_->Width(), thread_->Height());
+        device_->thread = thread_.get();
+        sink_ = std::make_unique<CommandSink>(*thread_);
     }
     render_detail::CurrentDevice() = device_;
     Shapes::Reset();  // built-in shapes are remade on this device
@@ -155,19 +130,17 @@ Renderer::~Renderer() {
     Detach();
     if (render_detail::CurrentDevice() == device_) render_detail::CurrentDevice().reset();
     Shapes::Reset();
-    device_->renderer = nullptr;  // textures still held elsewhere now know their GPU side is gone
-    if (sdl_) SDL_DestroyRenderer(sdl_);
+    // What is still recorded (the shapes' frees among it) is carried out before the renderer goes.
+    device_->thread = nullptr;  // textures still held elsewhere now know their GPU side is gone
+    sink_.reset();
+    thread_.reset();
     CurrentRenderer() = previous_;
 }
 
 Renderer* Renderer::Current() { return CurrentRenderer(); }
-bool Renderer::HasDevice() const { return sdl_ != nullptr; }
+bool Renderer::HasDevice() const { return thread_ != nullptr; }
 
-std::string Renderer::DeviceName() const {
-    if (!sdl_) return "memory";
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(sdl_, &info) == 0 ? info.name : "unknown";
-}
+std::string Renderer::DeviceName() const { return thread_ ? thread_->Name() : "memory"; }
 
 void Renderer::Attach(Engine& engine) {
     Detach();
@@ -206,6 +179,8 @@ void Renderer::DrawStep() {
     if (!everyFrame_) {
         // Nothing is drawn, but cameras must still fit the window: fingers convert through them.
         FitCameras();
+        // Textures made and freed meanwhile still go to the GPU, a frame's worth at a time.
+        if (thread_ && !thread_->Recording().Empty()) thread_->Submit();
         return;
     }
     Render();
@@ -219,29 +194,23 @@ void Renderer::Render() { RenderPasses(sink_ ? static_cast<GeometrySink&>(*sink_
 void Renderer::Render(GeometrySink& sink) { RenderPasses(sink, false); }
 
 void Renderer::SetTarget(Texture* target) {
-    if (!sdl_) return;
-    SDL_Texture* native = target ? render_detail::NativeOf(target) : nullptr;
-    // SDL answers with the texture it really draws into, which for a converted format is not the
-    // one we hold: compare both.
-    SDL_Texture* current = SDL_GetRenderTarget(sdl_);
-    if (current == native || (native && current && current == currentTarget_)) return;
-    SDL_SetRenderTarget(sdl_, native);
-    currentTarget_ = SDL_GetRenderTarget(sdl_);
+    if (!thread_) return;
+    render_detail::TextureSlot* slot = render_detail::SlotOf(target);
+    if (slot == thread_->recordedTarget) return;
+    thread_->Record(command::Target{slot});
+    thread_->recordedTarget = slot;
     sink_->ResetClip();
 }
 
 void Renderer::ClearRect(const Rect* viewport, float targetHeight, const Color& color) {
-    if (!sdl_) return;
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-    if (!viewport) {
-        SDL_RenderClear(sdl_);
-        return;
-    }
-    SDL_Rect r{static_cast<int>(std::lround(viewport->x)),
-               static_cast<int>(std::lround(targetHeight - viewport->y - viewport->height)),
-               static_cast<int>(std::lround(viewport->width)), static_cast<int>(std::lround(viewport->height))};
-    SDL_RenderFillRect(sdl_, &r);
+    if (!thread_) return;
+    std::optional<PixelRect> rect;
+    if (viewport)
+        rect =
+            PixelRect{static_cast<int>(std::lround(viewport->x)),
+                      static_cast<int>(std::lround(targetHeight - viewport->y - viewport->height)),
+                      static_cast<int>(std::lround(viewport->width)), static_cast<int>(std::lround(viewport->height))};
+    thread_->Record(command::Fill{{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, rect});
 }
 
 void Renderer::RenderPasses(GeometrySink& sink, bool clearTargets) {
@@ -320,26 +289,23 @@ void Renderer::DrawCamera(Camera& camera, Batcher& batcher, GeometrySink& sink, 
 }
 
 void Renderer::Present() {
-    if (!sdl_) return;
-    auto start = std::chrono::steady_clock::now();
-    SDL_RenderPresent(sdl_);
-    stats_.presentSeconds = SecondsSince(start);
+    if (!thread_) return;
+    thread_->Record(command::Present{});
+    // Waiting for the frame before this one to be done is this frame's presenting.
+    stats_.presentSeconds = thread_->Submit();
 }
 
 std::vector<std::uint32_t> Renderer::ReadPixels() const {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(width_) * height_, 0);
-    if (!sdl_) return out;
-    SDL_SetRenderTarget(sdl_, nullptr);
-    // Never more than the window really has, whatever size we were told.
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-    SDL_Rect r{0, 0, std::min(w, width_), std::min(h, height_)};
-    SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_RGBA32, out.data(), width_ * 4);
+    if (!thread_) return out;
+    thread_->Record(command::Read{nullptr, width_, height_, out.data()});
+    thread_->recordedTarget = nullptr;  // reading the window draws into it from then on
+    thread_->Finish();
     return out;
 }
 
 std::string Renderer::SaveScreenshot(const std::string& path) {
-    if (!sdl_) return "no picture to take: the renderer has no window";
+    if (!thread_) return "no picture to take: the renderer has no window";
     Render();
     auto pixels = ReadPixels();
     SDL_Surface* s =

@@ -7,6 +7,12 @@
 //
 // Made by the host with its SDL window, or with none: then textures live in memory, passes still
 // run (so tests see the calls), and nothing reaches a screen. Main thread only.
+//
+// With a window, the GPU work is done by a render thread that owns the SDL renderer: the main
+// thread records the frame (texture work, targets, clears, clips, batches) in call order, and
+// Present hands it over once the frame before it is done, so that drawing one frame overlaps
+// with making the next. Whatever must answer now (reading pixels back, a screenshot) waits for
+// all that was recorded.
 
 #include <cstdint>
 #include <functional>
@@ -18,16 +24,14 @@
 #include "engine/render/draw.h"
 #include "engine/render/render_texture.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace engine {
 
 class Engine;
 class Camera;
 namespace render_detail {
 struct Device;
-}
+class RenderThread;
+}  // namespace render_detail
 
 /// Puts renderables in draw order: sorting layer, sorting order, then the order they were enabled.
 void SortForDrawing(std::vector<Renderable*>& list);
@@ -63,6 +67,7 @@ public:
     void Render();
     /// The same passes into `sink` instead of the GPU (tests, tools).
     void Render(GeometrySink& sink);
+    /// Hands the frame to the render thread, once it is done with the one before.
     void Present();
     /// The window's pixels as last rendered (see Pixel).
     std::vector<std::uint32_t> ReadPixels() const;
@@ -83,13 +88,13 @@ public:
         int renderables = 0;
         int batches = 0;
         int triangles = 0;
-        double drawSeconds = 0;     // building and submitting the picture
-        double presentSeconds = 0;  // handing it to the screen
+        double drawSeconds = 0;     // building and recording the picture
+        double presentSeconds = 0;  // waiting for the frame before it, and handing this one over
     };
     const FrameStats& LastFrame() const { return stats_; }
 
 private:
-    class SdlSink;
+    class CommandSink;
     void DrawStep();
     void RenderPasses(GeometrySink& sink, bool clearTargets);
     void DrawCamera(Camera& camera, Batcher& batcher, GeometrySink& sink, bool clearTargets);
@@ -101,8 +106,8 @@ private:
     void* window_ = nullptr;
     std::unique_ptr<GeometrySink> nullSink_;
     std::unique_ptr<Batcher> batcher_;  // kept: its buffers grow once, not every frame
-    SDL_Renderer* sdl_ = nullptr;
-    std::unique_ptr<SdlSink> sink_;
+    std::unique_ptr<render_detail::RenderThread> thread_;
+    std::unique_ptr<CommandSink> sink_;
     std::shared_ptr<render_detail::Device> device_;
     Engine* engine_ = nullptr;
     int hook_ = 0;
@@ -111,7 +116,6 @@ private:
     FrameStats stats_;
     std::vector<Renderable*> pass_;
     Renderer* previous_ = nullptr;
-    SDL_Texture* currentTarget_ = nullptr;
 };
 
 }  // namespace engine

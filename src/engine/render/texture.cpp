@@ -1,8 +1,7 @@
 // Textures in memory and on the GPU. A texture on the GPU holds the device, so one that outlives
 // the renderer (a cached picture at shutdown) does not free what SDL already freed.
-#include <SDL.h>
-
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include "engine/render/device.h"
 #include "engine/render/draw.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/render_thread.h"
 
 namespace engine {
 namespace render_detail {
@@ -21,6 +21,9 @@ std::shared_ptr<Device>& CurrentDevice() {
 
 namespace {
 using render_detail::Device;
+using render_detail::RenderThread;
+using render_detail::TextureSlot;
+namespace command = render_detail::command;
 
 std::atomic<std::size_t>& LiveCount() {
     static std::atomic<std::size_t> count{0};
@@ -81,61 +84,63 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
-/// A texture on the GPU, with an optional copy of its pixels for alpha tests.
+/// Rows of `rgba` (`pitchPixels` apart) packed tightly, as an upload takes them.
+std::vector<Pixel> Packed(const std::uint32_t* rgba, int w, int h, int pitchPixels) {
+    if (pitchPixels == w) return {rgba, rgba + static_cast<std::size_t>(w) * h};
+    std::vector<Pixel> out;
+    CopyRows(out, w, h, rgba, pitchPixels);
+    return out;
+}
+
+/// A texture on the GPU, with an optional copy of its pixels for alpha tests. Its GPU work is
+/// recorded for the render thread in call order; the texture is usable at once.
 class DeviceTexture final : public RenderTexture, Counted {
 public:
     DeviceTexture(std::shared_ptr<Device> device, int w, int h, bool target, bool keep)
-        : device_(std::move(device)), w_(w), h_(h), keep_(keep) {
-        texture_ = SDL_CreateTexture(device_->renderer, SDL_PIXELFORMAT_RGBA32,
-                                     target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!texture_) throw std::runtime_error(std::string("could not make a texture: ") + SDL_GetError());
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+        : device_(std::move(device)), slot_(std::make_shared<TextureSlot>()), w_(w), h_(h), keep_(keep) {
+        device_->thread->Record(command::Make{slot_.get(), w, h, target});
     }
     ~DeviceTexture() override {
-        if (device_->renderer && texture_) SDL_DestroyTexture(texture_);
+        // Destroyed on the render thread once what was recorded before it has been drawn.
+        if (device_->thread) device_->thread->Record(command::Free{std::move(slot_)});
     }
     int Width() const override { return w_; }
     int Height() const override { return h_; }
-    void* Native() const override { return device_->renderer ? texture_ : nullptr; }
+    void* Native() const override { return device_->thread ? slot_.get() : nullptr; }
     const std::vector<std::uint32_t>* Pixels() const override { return keep_ ? &pixels_ : nullptr; }
 
     void Update(const std::uint32_t* rgba, int pitchPixels) override {
         if (keep_) CopyRows(pixels_, w_, h_, rgba, pitchPixels);
-        if (!device_->renderer) return;
-        SDL_UpdateTexture(texture_, nullptr, rgba, pitchPixels * 4);
+        if (!device_->thread) return;
+        device_->thread->Record(command::Upload{slot_.get(), {0, 0, w_, h_}, Packed(rgba, w_, h_, pitchPixels)});
     }
     void UpdateRegion(int x, int y, int w, int h, const std::uint32_t* rgba, int pitchPixels) override {
         if (!CopyRegion(keep_ ? &pixels_ : nullptr, w_, h_, x, y, w, h, rgba, pitchPixels)) return;
-        if (!device_->renderer) return;
-        SDL_Rect rect{x, y, w, h};
-        SDL_UpdateTexture(texture_, &rect, rgba, pitchPixels * 4);
+        if (!device_->thread) return;
+        device_->thread->Record(command::Upload{slot_.get(), {x, y, w, h}, Packed(rgba, w, h, pitchPixels)});
     }
     void Clear(const Color& c) override {
-        if (!device_->renderer) return;
-        SDL_Renderer* r = device_->renderer;
-        SDL_Texture* old = SDL_GetRenderTarget(r);
-        SDL_SetRenderTarget(r, texture_);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        auto b = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
-        SDL_SetRenderDrawColor(r, b(c.r), b(c.g), b(c.b), b(c.a));
-        SDL_RenderClear(r);
-        SDL_SetRenderTarget(r, old);
+        RenderThread* t = device_->thread;
+        if (!t) return;
+        std::array<std::uint8_t, 4> rgba;
+        Pixel p = PackPixel(c);
+        std::memcpy(rgba.data(), &p, 4);
+        t->Record(command::Target{slot_.get()});
+        t->Record(command::Fill{rgba, std::nullopt});
+        t->Record(command::Target{t->recordedTarget});
     }
     std::vector<std::uint32_t> ReadPixels() const override {
         std::vector<std::uint32_t> out(static_cast<std::size_t>(w_) * h_, 0);
-        if (!device_->renderer) return out;
-        SDL_Renderer* r = device_->renderer;
-        SDL_Texture* old = SDL_GetRenderTarget(r);
-        SDL_SetRenderTarget(r, texture_);
-        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w_ * 4);
-        SDL_SetRenderTarget(r, old);
+        RenderThread* t = device_->thread;
+        if (!t) return out;
+        t->Record(command::Read{slot_.get(), w_, h_, out.data()});
+        t->Finish();
         return out;
     }
 
 private:
     std::shared_ptr<Device> device_;
-    SDL_Texture* texture_ = nullptr;
+    std::shared_ptr<TextureSlot> slot_;
     int w_, h_;
     bool keep_;
     std::vector<std::uint32_t> pixels_;
@@ -143,7 +148,7 @@ private:
 
 std::shared_ptr<Device> LiveDevice() {
     auto& d = render_detail::CurrentDevice();
-    return d && d->renderer ? d : nullptr;
+    return d && d->thread ? d : nullptr;
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The headless host on SDL's offscreen driver: real GPU pixels with no display, a simulated
-// clock, and render textures drawn into by code and by cameras.
+// clock, render textures drawn into by code and by cameras, and GPU work done on the render
+// thread in the order it was asked for.
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
@@ -105,6 +106,59 @@ TEST_F(HeadlessTest, TheWindowIsLetterboxedOutsideTheSupportedShapes) {
     EXPECT_EQ(At(px, 100, 5, 50), kBlue);
     EXPECT_EQ(At(px, 100, 50, 50), kRed);
     EXPECT_EQ(At(px, 100, 95, 50), kBlue);
+}
+
+class RenderThreadTest : public HeadlessTest {
+protected:
+    RenderThreadTest() {
+        auto& cam = World().Create("Camera").AddComponent<Camera>();
+        cam.background = Color::Rgb(0x00FF00);
+        cam.GetObject().SetPosition({0, 0, -5});
+    }
+    /// A sprite over the middle of the view.
+    SpriteRenderer& Sprite(std::shared_ptr<Texture> texture) {
+        auto& o = World().Create("Sprite");
+        auto& s = o.AddComponent<SpriteRenderer>();
+        s.SetTexture(std::move(texture), {4, 4});
+        return s;
+    }
+    Pixel Middle() { return At(host_->GetRenderer().ReadPixels(), 100, 50, 100); }
+};
+
+TEST_F(RenderThreadTest, ATextureFreedAfterItsFrameIsRecordedIsStillDrawnInIt) {
+    Sprite(Solid(kRed));
+    host_->GetRenderer().Render();
+    // The sprite and the last hold on its texture go before the frame reaches the GPU.
+    World().DestroyImmediate(World().FindRoot("Sprite"));
+    EXPECT_EQ(Middle(), kRed);
+    host_->GetRenderer().Render();
+    EXPECT_EQ(Middle(), PackPixel(0, 255, 0, 255));
+}
+
+TEST_F(RenderThreadTest, UploadsLandBetweenTheDrawsAsTheyWereCalled) {
+    auto texture = Solid(kRed);
+    Sprite(texture);
+    Renderer& r = host_->GetRenderer();
+    r.Render();
+    std::vector<std::uint32_t> blue(16, kBlue);
+    texture->Update(blue.data(), 4);
+    EXPECT_EQ(Middle(), kRed);  // drawn before the upload
+    r.Render();
+    EXPECT_EQ(Middle(), kBlue);
+}
+
+TEST_F(RenderThreadTest, AResizeWhileAFrameIsInFlightDrawsTheNextFrameAtTheNewSize) {
+    Sprite(Solid(kRed));
+    Renderer& r = host_->GetRenderer();
+    for (int i = 0; i < 3; ++i) {
+        r.Render();
+        r.Present();  // handed over, not waited for
+        host_->Resize(100, i % 2 ? 200 : 100);
+    }
+    r.Render();
+    auto px = r.ReadPixels();
+    EXPECT_EQ(At(px, 100, 50, 50), kRed);
+    EXPECT_EQ(At(px, 100, 5, 50), PackPixel(0x2E, 0x24, 0x40, 255));  // the bars of a square window
 }
 
 }  // namespace
