@@ -40,11 +40,11 @@ SpriteRenderer* ScratchMask::Sprite() const {
 
 bool ScratchMask::TakeSpritePicture() {
     SpriteRenderer* s = Sprite();
-    if (!s || !s->IsReady()) return false;
-    const Texture* t = s->CurrentTexture();
-    const std::vector<std::uint32_t>* pixels = t ? t->Pixels() : nullptr;
+    if (!s) return false;
+    PixelsView pixels = spritePixels_.Take(*s);
     if (!pixels) return false;
-    SetPicture(pixels->data(), t->Width(), t->Height());
+    SetPicture(pixels.data, pixels.width, pixels.height);
+    spritePixels_.Drop();
     size = s->DrawnSize();
     pivot_ = s->pivot;
     flipX_ = s->flipX;
