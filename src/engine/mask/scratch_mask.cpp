@@ -159,7 +159,15 @@ void ScratchMask::Upload() {
     });
 }
 
+void ScratchMask::WarmSpritePixels() {
+    // The sprite's pixels are asked for long before Initialize wants them, so that the mask is
+    // built in the frame it is asked for and the first touch after it rubs.
+    if (!pending_.empty() || Initialized()) return;
+    if (SpriteRenderer* s = Sprite()) spritePixels_.Take(*s);
+}
+
 void ScratchMask::LateUpdate() {
+    if (!waiting_) WarmSpritePixels();
     if (waiting_ && TakeSpritePicture()) {
         waiting_ = false;
         Build();
@@ -184,6 +192,7 @@ void ScratchMask::Draw(DrawList& list) {
 
 void ScratchMask::OnEnable() {
     Renderable::OnEnable();
+    WarmSpritePixels();
     if (!followFingers) return;
     Fingers::FingerDown().Add(this, &ScratchMask::FingerDown);
     Fingers::FingerUpdate().Add(this, &ScratchMask::FingerUpdate);

@@ -107,6 +107,7 @@ private:
     BrushStroke MakeStroke(Vec2 fromPixel, Vec2 toPixel) const;
     SpriteRenderer* Sprite() const;
     bool TakeSpritePicture();
+    void WarmSpritePixels();
     void Build();
 
     std::vector<std::uint32_t> pending_;
