@@ -31,7 +31,8 @@ struct Sound {
     std::string file;  // full path
     bool loop = false;
     float volume = 1;
-    int voices = 0;  // 0: no limit
+    int voices = 0;      // 0: no limit
+    bool music = false;  // decoded when it first plays, not at start
     Mix_Chunk* chunk = nullptr;
 };
 
@@ -168,6 +169,7 @@ void ReadManifest(const std::string& folder) {
             sound.loop = d.Has("loop") && d.Find("loop")->AsBool();
             sound.volume = d.Has("volume") ? static_cast<float>(d.Find("volume")->AsDouble()) : 1.0f;
             sound.voices = d.Has("voices") ? static_cast<int>(d.Find("voices")->AsInt()) : 0;
+            sound.music = d.Has("kind") && d.Find("kind")->AsString() == "music";
             if (std::find(s.buses.begin(), s.buses.end(), sound.bus) == s.buses.end()) s.buses.push_back(sound.bus);
             s.byName[name] = static_cast<int>(s.sounds.size());
             s.sounds.push_back(std::move(sound));
@@ -181,14 +183,15 @@ void ReadManifest(const std::string& folder) {
 
 void StartLoading() {
     State& s = S();
-    std::vector<std::string> files;
-    for (auto& sound : s.sounds) files.push_back(sound.file);
+    // Music lasts minutes and takes tens of megabytes decoded, and a run may never play it: it is
+    // only checked here, and decoded the first time it plays.
+    std::vector<std::pair<std::string, bool>> files;
+    for (auto& sound : s.sounds) files.emplace_back(sound.file, s.mixer && !sound.music);
     auto loaded = std::make_shared<Loaded>();
-    bool decode = s.mixer;
     std::uint64_t generation = s.generation;
     Jobs::Run(
-        [files, loaded, decode] {
-            for (const auto& file : files) {
+        [files, loaded] {
+            for (const auto& [file, decode] : files) {
                 Mix_Chunk* chunk = nullptr;
                 if (decode) {
                     chunk = Mix_LoadWAV(file.c_str());
@@ -259,6 +262,11 @@ SoundInstance PlayOn(int index, const PlayOptions& options, int channel, int fad
     if (sound.voices > 0 && AudioManager::PlayingCount(sound.name) >= sound.voices) {
         Report(sound.name, bus, loop, options.volume, SoundReport::Outcome::Dropped);
         return {};
+    }
+    if (s.mixer && sound.music && !sound.chunk) {
+        sound.music = false;  // decoded once, or found damaged once
+        sound.chunk = Mix_LoadWAV(sound.file.c_str());
+        if (!sound.chunk) Log::Error("{}: cannot be played: {}", sound.file, Mix_GetError());
     }
     if (!s.mixer || !sound.chunk) {
         Report(sound.name, bus, loop, options.volume, SoundReport::Outcome::Silent);

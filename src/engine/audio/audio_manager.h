@@ -2,7 +2,8 @@
 // AudioManager: the game's named sounds on named buses ("SFX", "SFX_UI", "Music"), over
 // SDL2_mixer. The sounds are the build's rendered folder `sound/` beside the executables, with its
 // manifest `sounds.json` (bus, loop, own volume and how many copies may play at once for every
-// name). Start loads them all off the main thread; IsReady tells when that is done.
+// name). Start loads them all off the main thread; IsReady tells when that is done. Music (kind
+// "music" in the manifest) is only checked then, and decoded the first time it plays.
 //
 // Volumes are plain floats: 0 is silent and anything above 1 is full volume (the settings pass
 // 100 for "on", the pause code 1). A sound plays at its own volume times its bus's.

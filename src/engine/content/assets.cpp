@@ -23,7 +23,15 @@ void Assets::Release(std::type_index type, const std::string& address) {
     if (--RefsOf(it->second) <= 0) table.erase(it);
 }
 
+std::vector<std::function<void()>>& Assets::Sweeps() {
+    static std::vector<std::function<void()>> sweeps;
+    return sweeps;
+}
+
+void Assets::OnUnloadUnused(std::function<void()> sweep) { Sweeps().push_back(std::move(sweep)); }
+
 void Assets::UnloadUnused() {
+    for (auto& sweep : Sweeps()) sweep();
     std::erase_if(Table(), [](const auto& kv) {
         auto* s = static_cast<AnyState*>(kv.second.get());
         return s->refs <= 0 || (s->done.IsDone() && !s->value);

@@ -12,6 +12,7 @@
 #include <string>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/async/completion.h"
 #include "engine/async/jobs.h"
@@ -161,8 +162,12 @@ public:
         Release(typeid(T), h.Address());
     }
     static void Release(std::type_index type, const std::string& address);
-    /// Drops every loaded asset that nobody has requested (failed loads included).
+    /// Drops every loaded asset that nobody has requested (failed loads included). Caches that
+    /// hold requests of their own are asked first to give back what nobody uses (see OnUnloadUnused).
     static void UnloadUnused();
+    /// Runs `sweep` at the start of every UnloadUnused, for a cache over assets to release the
+    /// requests it holds for nobody. Once for each cache, for the life of the process.
+    static void OnUnloadUnused(std::function<void()> sweep);
     static std::size_t LoadedCount();
     static std::size_t LoadedCount(std::type_index type);
     static void Clear();
@@ -176,6 +181,7 @@ private:
         }
     };
     static std::map<Key, std::shared_ptr<void>>& Table();
+    static std::vector<std::function<void()>>& Sweeps();
     static int& RefsOf(const std::shared_ptr<void>& state);
 };
 

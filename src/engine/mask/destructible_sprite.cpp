@@ -111,15 +111,15 @@ SpriteRenderer* DestructibleSprite::Sprite() const {
 
 bool DestructibleSprite::TakeSpritePicture() {
     SpriteRenderer* s = Sprite();
-    if (!s || !s->IsReady()) return false;
-    const Texture* t = s->CurrentTexture();
-    const std::vector<std::uint32_t>* pixels = t ? t->Pixels() : nullptr;
+    if (!s) return false;
+    PixelsView pixels = spritePixels_.Take(*s);
     if (!pixels) return false;
     size = s->DrawnSize();
     pivot_ = s->pivot;
     throughSprite_ = true;
-    std::vector<std::uint32_t> copy = *pixels;  // SetPicture replaces the sprite's texture
-    SetPicture(copy.data(), t->Width(), t->Height());
+    std::vector<std::uint32_t> copy(pixels.data, pixels.data + static_cast<std::size_t>(pixels.width) * pixels.height);
+    spritePixels_.Drop();  // SetPicture replaces the sprite's texture, which may be what they point into
+    SetPicture(copy.data(), pixels.width, pixels.height);
     return true;
 }
 

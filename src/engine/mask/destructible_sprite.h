@@ -30,6 +30,7 @@
 #include "engine/core/ref.h"
 #include "engine/input/finger.h"
 #include "engine/mask/brush.h"
+#include "engine/mask/sprite_pixels.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw.h"
 #include "engine/render/sprite_renderer.h"
@@ -110,6 +111,7 @@ private:
     PixelBounds dirty_;
     bool cutSinceLate_ = false;
     bool waiting_ = false;        // for the sprite's picture
+    SpritePixels spritePixels_;   // the sprite's picture while it is taken
     bool throughSprite_ = false;  // the sprite draws the texture
     Vec2 pivot_{0.5f, 0.5f};
     bool stroking_ = false;

@@ -40,11 +40,11 @@ SpriteRenderer* ScratchMask::Sprite() const {
 
 bool ScratchMask::TakeSpritePicture() {
     SpriteRenderer* s = Sprite();
-    if (!s || !s->IsReady()) return false;
-    const Texture* t = s->CurrentTexture();
-    const std::vector<std::uint32_t>* pixels = t ? t->Pixels() : nullptr;
+    if (!s) return false;
+    PixelsView pixels = spritePixels_.Take(*s);
     if (!pixels) return false;
-    SetPicture(pixels->data(), t->Width(), t->Height());
+    SetPicture(pixels.data, pixels.width, pixels.height);
+    spritePixels_.Drop();
     size = s->DrawnSize();
     pivot_ = s->pivot;
     flipX_ = s->flipX;
@@ -159,7 +159,15 @@ void ScratchMask::Upload() {
     });
 }
 
+void ScratchMask::WarmSpritePixels() {
+    // The sprite's pixels are asked for long before Initialize wants them, so that the mask is
+    // built in the frame it is asked for and the first touch after it rubs.
+    if (!pending_.empty() || Initialized()) return;
+    if (SpriteRenderer* s = Sprite()) spritePixels_.Take(*s);
+}
+
 void ScratchMask::LateUpdate() {
+    if (!waiting_) WarmSpritePixels();
     if (waiting_ && TakeSpritePicture()) {
         waiting_ = false;
         Build();
@@ -184,6 +192,7 @@ void ScratchMask::Draw(DrawList& list) {
 
 void ScratchMask::OnEnable() {
     Renderable::OnEnable();
+    WarmSpritePixels();
     if (!followFingers) return;
     Fingers::FingerDown().Add(this, &ScratchMask::FingerDown);
     Fingers::FingerUpdate().Add(this, &ScratchMask::FingerUpdate);

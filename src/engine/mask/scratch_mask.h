@@ -25,6 +25,7 @@
 #include "engine/core/event.h"
 #include "engine/input/finger.h"
 #include "engine/mask/scratch_surface.h"
+#include "engine/mask/sprite_pixels.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw.h"
 #include "engine/render/sprite_renderer.h"
@@ -106,10 +107,12 @@ private:
     BrushStroke MakeStroke(Vec2 fromPixel, Vec2 toPixel) const;
     SpriteRenderer* Sprite() const;
     bool TakeSpritePicture();
+    void WarmSpritePixels();
     void Build();
 
     std::vector<std::uint32_t> pending_;
     int pendingW_ = 0, pendingH_ = 0;
+    SpritePixels spritePixels_;  // the sprite's picture while it is taken
     ScratchSurface surface_;
     std::shared_ptr<Texture> texture_;
     bool stroking_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -35,6 +36,9 @@ void Camera::OnEnable() {
     auto& c = Cameras();
     c.insert(std::upper_bound(c.begin(), c.end(), depth, [](float d, Camera* other) { return d < other->depth; }),
              this);
+    // Fitted to the window at once: what wakes beside a new camera asks the density to rasterise
+    // its pictures at before the next frame fits it, and would otherwise get the reference screen's.
+    if (Renderer* renderer = Renderer::Current()) renderer->FitCameras();
 }
 
 void Camera::OnDisable() { std::erase(Cameras(), this); }

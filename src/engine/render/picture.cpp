@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <regex>
 
 #include "engine/content/content.h"
@@ -60,15 +61,32 @@ Vec2 SvgNaturalSize(std::string_view text, const std::string& file) {
     throw ContentError(file + ": the SVG gives no size (width and height, or a viewBox)");
 }
 
-float Picture::AlphaAt(Vec2 uv) const {
-    if (!texture || uv.x < 0 || uv.y < 0 || uv.x > 1 || uv.y > 1) return 0;
-    const auto* px = texture->Pixels();
-    if (!px || px->empty()) return 0;
-    int w = texture->Width(), h = texture->Height();
-    int x = std::min(w - 1, static_cast<int>(uv.x * w));
-    int y = std::min(h - 1, static_cast<int>(uv.y * h));
-    return AlphaOf((*px)[static_cast<std::size_t>(y) * w + x]) / 255.0f;
+OpacityPlane OpacityPlane::Of(const std::vector<std::uint32_t>& pixels, int width, int height) {
+    OpacityPlane plane;
+    if (width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * height) return plane;
+    plane.width = (width + kCell - 1) / kCell;
+    plane.height = (height + kCell - 1) / kCell;
+    plane.values.resize(static_cast<std::size_t>(plane.width) * plane.height);
+    for (int cy = 0; cy < plane.height; ++cy)
+        for (int cx = 0; cx < plane.width; ++cx) {
+            int sum = 0, n = 0;
+            for (int y = cy * kCell; y < std::min(height, (cy + 1) * kCell); ++y)
+                for (int x = cx * kCell; x < std::min(width, (cx + 1) * kCell); ++x, ++n)
+                    sum += AlphaOf(pixels[static_cast<std::size_t>(y) * width + x]);
+            plane.values[static_cast<std::size_t>(cy) * plane.width + cx] =
+                static_cast<std::uint8_t>((sum + n / 2) / n);
+        }
+    return plane;
 }
+
+float OpacityPlane::At(Vec2 uv) const {
+    if (values.empty() || uv.x < 0 || uv.y < 0 || uv.x > 1 || uv.y > 1) return 0;
+    int x = std::min(width - 1, static_cast<int>(uv.x * width));
+    int y = std::min(height - 1, static_cast<int>(uv.y * height));
+    return values[static_cast<std::size_t>(y) * width + x] / 255.0f;
+}
+
+float Picture::AlphaAt(Vec2 uv) const { return opacity.At(uv); }
 
 float Picture::QuantizeScale(float scale) {
     return std::max(kScaleStep, std::ceil(scale / kScaleStep - 1e-3f) * kScaleStep);
@@ -90,34 +108,48 @@ bool Picture::ParseAddress(std::string_view address, std::string& file, float& s
     return true;
 }
 
-std::shared_ptr<Picture> AssetKind<Picture>::Load(const std::string& address) {
-    auto p = std::make_shared<Picture>();
-    if (!Picture::ParseAddress(address, p->file, p->scale))
+namespace {
+/// Reads and rasterises the SVG of a picture address (a worker's job).
+Picture Rasterise(const std::string& address) {
+    Picture p;
+    if (!Picture::ParseAddress(address, p.file, p.scale))
         throw ContentError("\"" + address + "\" is no picture address (file@scale)");
-    std::string text = Content::Read(p->file);
-    p->naturalSize = SvgNaturalSize(text, p->file);
-    p->width = std::max(1, static_cast<int>(std::lround(p->naturalSize.x * p->scale)));
-    p->height = std::max(1, static_cast<int>(std::lround(p->naturalSize.y * p->scale)));
+    std::string text = Content::Read(p.file);
+    p.naturalSize = SvgNaturalSize(text, p.file);
+    p.width = std::max(1, static_cast<int>(std::lround(p.naturalSize.x * p.scale)));
+    p.height = std::max(1, static_cast<int>(std::lround(p.naturalSize.y * p.scale)));
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, p->width, p->height) : nullptr;
+    SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, p.width, p.height) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (!raw) throw ContentError(p->file + ": damaged SVG (" + SDL_GetError() + ")");
+    if (!raw) throw ContentError(p.file + ": damaged SVG (" + SDL_GetError() + ")");
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
-    if (!s) throw ContentError(p->file + ": could not convert the picture (" + SDL_GetError() + ")");
-    p->width = s->w;
-    p->height = s->h;
-    p->pixels.resize(static_cast<std::size_t>(s->w) * s->h);
+    if (!s) throw ContentError(p.file + ": could not convert the picture (" + SDL_GetError() + ")");
+    p.width = s->w;
+    p.height = s->h;
+    p.pixels.resize(static_cast<std::size_t>(s->w) * s->h);
     for (int y = 0; y < s->h; ++y)
-        std::memcpy(&p->pixels[static_cast<std::size_t>(y) * s->w], static_cast<const char*>(s->pixels) + y * s->pitch,
+        std::memcpy(&p.pixels[static_cast<std::size_t>(y) * s->w], static_cast<const char*>(s->pixels) + y * s->pitch,
                     static_cast<std::size_t>(s->w) * 4);
     SDL_FreeSurface(s);
     return p;
 }
+}  // namespace
+
+std::shared_ptr<Picture> AssetKind<Picture>::Load(const std::string& address) {
+    auto p = std::make_shared<Picture>(Rasterise(address));
+    p->opacity = OpacityPlane::Of(p->pixels, p->width, p->height);
+    return p;
+}
 
 void AssetKind<Picture>::Finish(Picture& picture) {
-    picture.texture = CreateTexture(picture.width, picture.height, picture.pixels.data(), true);
-    picture.pixels = {};  // the texture keeps its own copy
+    picture.texture = CreateTexture(picture.width, picture.height, picture.pixels.data(), false);
+    picture.pixels = {};  // the texture holds them now; the opacity plane serves hit tests
+}
+
+std::shared_ptr<PicturePixels> AssetKind<PicturePixels>::Load(const std::string& address) {
+    Picture p = Rasterise(address);
+    return std::make_shared<PicturePixels>(PicturePixels{p.width, p.height, std::move(p.pixels)});
 }
 
 }  // namespace engine

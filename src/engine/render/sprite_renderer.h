@@ -1,7 +1,7 @@
 #pragma once
 // SpriteRenderer: draws a picture (an SVG of the content folder, or a texture code hands it) on a
 // quad at its object. The picture is rasterised at the density on screen and again when that
-// changes; until the first one is ready nothing is drawn. Its pixels stay in memory, so a sprite
+// changes; until the first one is ready nothing is drawn. Its opacity stays in memory, so a sprite
 // can say whether a world point falls on an opaque part of it (taps on irregular shapes).
 //
 // Size is in world units; zero takes the drawing's own size (100 SVG pixels to a unit). The pivot
@@ -48,6 +48,13 @@ public:
 
     /// The texture drawn now, or null while the first picture loads.
     const Texture* CurrentTexture();
+    /// The picture drawn now; null while the first one loads or when drawing a texture of code's.
+    const Picture* CurrentPicture() {
+        CurrentTexture();
+        return picture_.get();
+    }
+    /// The asset address of the picture loading, else of the one drawn; empty for a texture of code's.
+    const std::string& PictureAddress() const { return pending_.IsValid() ? pending_.Address() : shown_.Address(); }
     /// True once something can be drawn.
     bool IsReady() { return CurrentTexture() != nullptr; }
     /// The drawn size in units (the given size, else the picture's own).

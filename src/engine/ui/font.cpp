@@ -129,28 +129,24 @@ const Glyph& FontAtlas::Get(char32_t c) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     if (!rgba) return g;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&pixels[static_cast<std::size_t>(y) * rgba->w],
-                    static_cast<const char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
     // The rendered cell is the face's full height with the baseline at its ascent (outlines grow
     // it by the outline on every side); a negative left bearing shifts it left.
     float faceAscent = static_cast<float>(TTF_FontAscent(face->font));
     float left = static_cast<float>(std::min(minx, 0) - outline_);
     float top = faceAscent + static_cast<float>(outline_);
     g.box = {left, top - static_cast<float>(rgba->h), static_cast<float>(rgba->w), static_cast<float>(rgba->h)};
-    Insert(g, pixels.data(), rgba->w, rgba->h);
+    Insert(g, *rgba);
     SDL_FreeSurface(rgba);
     return g;
 }
 
-void FontAtlas::Insert(Glyph& g, const std::uint32_t* src, int w, int h) {
-    const int P = pageSize_, pad = 1;
+void FontAtlas::Insert(Glyph& g, const SDL_Surface& letter) {
+    const int P = pageSize_, pad = 1, w = letter.w, h = letter.h;
     if (w + pad > P || h + pad > P) return;
+    auto blank = static_cast<std::size_t>(P) * P;
     if (pages_.empty()) pages_.emplace_back();
     PageData* page = &pages_.back();
-    if (page->pixels.empty()) page->pixels.assign(static_cast<std::size_t>(P) * P, PackPixel(255, 255, 255, 0));
+    if (page->alpha.empty()) page->alpha.assign(blank, 0);
     if (page->shelfX + w + pad > P) {  // next shelf
         page->shelfY += page->shelfH;
         page->shelfX = 0;
@@ -159,12 +155,15 @@ void FontAtlas::Insert(Glyph& g, const std::uint32_t* src, int w, int h) {
     if (page->shelfY + h + pad > P) {  // next page
         pages_.emplace_back();
         page = &pages_.back();
-        page->pixels.assign(static_cast<std::size_t>(P) * P, PackPixel(255, 255, 255, 0));
+        page->alpha.assign(blank, 0);
     }
     int x = page->shelfX, y = page->shelfY;
-    for (int row = 0; row < h; ++row)
-        std::memcpy(&page->pixels[static_cast<std::size_t>(y + row) * P + x], src + static_cast<std::size_t>(row) * w,
-                    static_cast<std::size_t>(w) * 4);
+    for (int row = 0; row < h; ++row) {
+        const auto* src =
+            static_cast<const std::uint32_t*>(letter.pixels) + static_cast<std::ptrdiff_t>(row) * letter.pitch / 4;
+        std::uint8_t* to = &page->alpha[static_cast<std::size_t>(y + row) * P + x];
+        for (int col = 0; col < w; ++col) to[col] = AlphaOf(src[col]);
+    }
     page->shelfX += w + pad;
     page->shelfH = std::max(page->shelfH, h + pad);
     page->dirtyTop = page->dirty ? std::min(page->dirtyTop, y) : y;
@@ -175,16 +174,26 @@ void FontAtlas::Insert(Glyph& g, const std::uint32_t* src, int w, int h) {
     g.uv = {x / fp, y / fp, w / fp, h / fp};
 }
 
+namespace {
+/// White pixels of the given opacities, as the texture takes them.
+std::vector<std::uint32_t> White(const std::uint8_t* alpha, std::size_t count) {
+    std::vector<std::uint32_t> out(count);
+    for (std::size_t i = 0; i < count; ++i) out[i] = PackPixel(255, 255, 255, alpha[i]);
+    return out;
+}
+}  // namespace
+
 const std::shared_ptr<Texture>& FontAtlas::Page(int index) {
     PageData& page = pages_.at(static_cast<std::size_t>(index));
     if (!page.texture) {
-        page.texture = CreateTexture(pageSize_, pageSize_, page.pixels.data());
+        page.texture = CreateTexture(pageSize_, pageSize_, White(page.alpha.data(), page.alpha.size()).data());
         page.dirty = false;
     } else if (page.dirty) {
         // Only the rows new letters went into: a whole page each time would be most of a frame.
         int top = page.dirtyTop, rows = page.dirtyBottom - page.dirtyTop;
-        page.texture->UpdateRegion(0, top, pageSize_, rows,
-                                   page.pixels.data() + static_cast<std::size_t>(top) * pageSize_, pageSize_);
+        auto white = White(page.alpha.data() + static_cast<std::size_t>(top) * pageSize_,
+                           static_cast<std::size_t>(rows) * pageSize_);
+        page.texture->UpdateRegion(0, top, pageSize_, rows, white.data(), pageSize_);
         page.dirty = false;
     }
     return page.texture;

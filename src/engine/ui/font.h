@@ -4,6 +4,8 @@
 // (Korean, Cyrillic). Each chain and pixel size has its own glyph atlas, a texture that grows a
 // page at a time and is filled as characters are first drawn. A page is sized to its letters
 // (room for about a hundred of them), so the many small sizes of a screen stay small in memory.
+// Letters are drawn white and tinted by the label, so in memory a page is one byte of opacity a
+// pixel; the rows new letters went into are widened to white pixels as they are uploaded.
 // Main thread only.
 
 #include <cstdint>
@@ -15,6 +17,8 @@
 
 #include "engine/core/math.h"
 #include "engine/render/draw.h"
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -60,12 +64,12 @@ public:
 private:
     struct Face;
     Face* FaceFor(char32_t c);
-    void Insert(Glyph& g, const std::uint32_t* pixels, int w, int h);
+    void Insert(Glyph& g, const SDL_Surface& letter);
     std::vector<std::unique_ptr<Face>> faces_;
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::unordered_map<char32_t, std::pair<float, bool>> measures_;
     struct PageData {
-        std::vector<std::uint32_t> pixels;
+        std::vector<std::uint8_t> alpha;  // the letters are white: their opacity is all a page keeps
         std::shared_ptr<Texture> texture;
         bool dirty = true;
         int dirtyTop = 0, dirtyBottom = 0;  // the rows written since the last upload

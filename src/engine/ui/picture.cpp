@@ -34,6 +34,8 @@ std::shared_ptr<const UiPicture> UiPictures::Request(const std::string& address,
     if (address.empty()) return nullptr;
     // The renderer's pictures, rasterised off the main thread and shared with sprites of the same
     // file and density; a request is held for as long as the UI may draw it.
+    static const bool swept = (Assets::OnUnloadUnused(&UiPictures::ReleaseUnused), true);
+    (void)swept;
     std::string key = Picture::Address(address, pixelsPerUnit);
     auto& cache = Cache();
     auto it = cache.find(key);
@@ -47,6 +49,22 @@ std::shared_ptr<const UiPicture> UiPictures::Request(const std::string& address,
     }
     return e.picture;
 }
+
+void UiPictures::ReleaseUnused() {
+    auto& cache = Cache();
+    for (auto it = cache.begin(); it != cache.end();) {
+        const Entry& e = it->second;
+        // Held by this cache alone, and its texture by nobody but the picture asset and this.
+        if (e.picture && e.picture.use_count() == 1 && e.picture->texture.use_count() <= 2) {
+            Assets::Release(e.handle);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::size_t UiPictures::Count() { return Cache().size(); }
 
 void UiPictures::Clear() {
     for (auto& [key, e] : Cache()) Assets::Release(e.handle);

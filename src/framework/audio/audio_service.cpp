@@ -29,11 +29,13 @@ struct MixerAudioManager::State {
         bool loop = false;
         float volume = 1;
         int voices = 0;
-        Mix_Chunk* chunk = nullptr;
+        Mix_Chunk* chunk = nullptr;  // a short sound, decoded whole
+        Mix_Music* music = nullptr;  // a piece of music, decoded as it plays
     };
     std::map<std::string, Sound> sounds;
     std::map<std::string, float> buses;
     std::map<int, std::string> playing;  // channel -> sound
+    std::string music;                   // the piece on the music stream, if one plays
     bool device = false;
     std::atomic<bool> ready{false};
     std::mutex lock;  // the worker fills `sounds` while the main thread may already ask
@@ -41,8 +43,11 @@ struct MixerAudioManager::State {
     ~State() {
         if (device) {
             Mix_HaltChannel(-1);
-            for (auto& [name, s] : sounds)
+            Mix_HaltMusic();
+            for (auto& [name, s] : sounds) {
                 if (s.chunk) Mix_FreeChunk(s.chunk);
+                if (s.music) Mix_FreeMusic(s.music);
+            }
             Mix_CloseAudio();
             Mix_Quit();
         }
@@ -51,6 +56,19 @@ struct MixerAudioManager::State {
         auto bus = buses.find(s.bus);
         float v = (bus == buses.end() ? 1.0f : std::clamp(bus->second, 0.0f, 1.0f)) * s.volume;
         return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
+    }
+    // Music lasts minutes, which decoded whole would take tens of megabytes, so it streams from
+    // its file; the short sounds are decoded once, as they must start at once and overlap.
+    static void Open(Sound& s, bool music) {
+        if (music)
+            s.music = Mix_LoadMUS(s.file.c_str());
+        else
+            s.chunk = Mix_LoadWAV(s.file.c_str());
+    }
+    /// Whether `name` is the piece the music stream plays now.
+    bool MusicPlays(const std::string& name) {
+        if (!music.empty() && !Mix_PlayingMusic()) music.clear();
+        return !name.empty() && music == name;
     }
 };
 
@@ -88,7 +106,8 @@ MixerAudioManager::MixerAudioManager(std::string folder, bool openDevice) : stat
                         if (const auto* l = entry.Find("loop")) s.loop = l->AsBool();
                         if (const auto* v = entry.Find("volume")) s.volume = static_cast<float>(v->AsDouble());
                         if (const auto* n = entry.Find("voices")) s.voices = static_cast<int>(n->AsInt());
-                        if (state->device && !s.file.empty()) s.chunk = Mix_LoadWAV(s.file.c_str());
+                        const auto* kind = entry.Find("kind");
+                        if (state->device && !s.file.empty()) State::Open(s, kind && kind->AsString() == "music");
                         state->sounds[name] = std::move(s);
                     }
             } catch (const std::exception& e) {
@@ -116,7 +135,15 @@ void MixerAudioManager::PlaySound(const std::string& name) {
     if (it == state_->sounds.end()) return;
     onSoundPlayed.Invoke(name);
     State::Sound& s = it->second;
-    if (!state_->device || !s.chunk) return;
+    if (!state_->device) return;
+    if (s.music) {
+        // One piece at a time: another one gives way, and the same one goes on.
+        if (state_->MusicPlays(name)) return;
+        Mix_VolumeMusic(state_->Level(s));
+        if (Mix_PlayMusic(s.music, s.loop ? -1 : 1) == 0) state_->music = name;
+        return;
+    }
+    if (!s.chunk) return;
     // Forget channels that have finished, then honour the sound's voices.
     std::erase_if(state_->playing, [](const auto& p) { return !Mix_Playing(p.first); });
     int voices = static_cast<int>(
@@ -129,6 +156,10 @@ void MixerAudioManager::PlaySound(const std::string& name) {
 }
 
 void MixerAudioManager::StopSound(const std::string& name) {
+    if (state_->MusicPlays(name)) {
+        Mix_HaltMusic();
+        state_->music.clear();
+    }
     for (auto it = state_->playing.begin(); it != state_->playing.end();) {
         if (it->second == name) {
             if (state_->device) Mix_HaltChannel(it->first);
@@ -146,7 +177,12 @@ void MixerAudioManager::SetBusVolume(const std::string& bus, float volume) {
         auto s = state_->sounds.find(name);
         if (s != state_->sounds.end() && s->second.bus == bus) Mix_Volume(channel, state_->Level(s->second));
     }
+    if (auto s = state_->sounds.find(state_->music);
+        state_->MusicPlays(state_->music) && s != state_->sounds.end() && s->second.bus == bus)
+        Mix_VolumeMusic(state_->Level(s->second));
 }
+
+bool MixerAudioManager::MusicPlaying(const std::string& name) const { return state_->MusicPlays(name); }
 
 float MixerAudioManager::BusVolume(const std::string& bus) const {
     auto it = state_->buses.find(bus);

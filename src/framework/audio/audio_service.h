@@ -66,8 +66,10 @@ private:
 };
 
 /// The desktop's audio manager over SDL_mixer. It reads the rendered manifest
-/// (`<folder>/sounds.json`: each sound's file, bus, loop flag, own volume and voices) and decodes
-/// the files off the main thread; until then it is not ready. Without a sound device it stays
+/// (`<folder>/sounds.json`: each sound's file, kind, bus, loop flag, own volume and voices) and
+/// opens the files off the main thread; until then it is not ready. Short sounds are decoded
+/// whole; music (kind "music") streams from its file, one piece at a time: playing another stops
+/// the one before, and playing the same one again while it plays lets it go on. Without a sound device it stays
 /// silent but works (ready, buses, names), which the driver relies on. Every play is told to
 /// `onSoundPlayed` first.
 class MixerAudioManager final : public IAudioManager {
@@ -82,6 +84,8 @@ public:
     float BusVolume(const std::string& bus) const override;
     /// Whether the manifest names that sound.
     bool HasSound(const std::string& name) const;
+    /// Whether that piece of music is streaming now.
+    bool MusicPlaying(const std::string& name) const;
 
     static inline engine::Event<const std::string&> onSoundPlayed;
 

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A sound folder of its own, made from the build's rendered sounds, with one damaged file.
+// A sound folder of its own, made from the build's rendered sounds, with one damaged file; "tune"
+// is music, decoded only when it first plays.
 class Audio : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -37,7 +38,7 @@ protected:
           "sounds": {
             "tick": {"bus": "SFX_UI", "loop": false, "volume": 0.5, "voices": 2, "file": "SFX_Click.ogg"},
             "rub": {"bus": "SFX", "loop": true, "volume": 0.8, "voices": 1, "file": "SFX_delete.ogg"},
-            "tune": {"bus": "Music", "loop": true, "volume": 0.6, "voices": 1, "file": "BgMusic.ogg"},
+            "tune": {"bus": "Music", "kind": "music", "loop": true, "volume": 0.6, "voices": 1, "file": "BgMusic.ogg"},
             "waltz": {"bus": "Music", "loop": true, "volume": 0.6, "voices": 1, "file": "HomeMusic.ogg"},
             "broken": {"bus": "SFX", "loop": false, "volume": 1, "voices": 0, "file": "broken.ogg"}
           }})";

@@ -8,8 +8,11 @@
 #include "engine/input/pointer_events.h"
 #include "engine/mask/scratch_mask.h"
 #include "engine/mask/scratch_progress.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "support/content_dir.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -128,6 +131,32 @@ TEST_F(ScratchMaskTest, OverASpriteItMasksTheSpritesPictureAndTheSpriteDrawsIt) 
     EXPECT_EQ(AlphaOf(shown[37 * 100 + 25]), 0);
     EXPECT_EQ(shown[12 * 100 + 25], kPaint);
     EXPECT_EQ(shown[37 * 100 + 75], kPaint);
+}
+
+TEST_F(ScratchMaskTest, OverASpriteOfAnSvgItTakesThePictureOnceItsPixelsAreRasterisedForIt) {
+    testing_support::ContentDir content("td-scratch-svg");
+    // 200 x 100 SVG pixels, the left half painted: 100 x 50 pixels at a 540-wide window's density.
+    content.Write("card.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">
+<rect x="0" y="0" width="100" height="100" fill="#F0785A"/></svg>)");
+    Renderer renderer;
+    World().Create("Camera").AddComponent<Camera>();
+    renderer.SetOutputSize(540, 960);
+    Object& o = World().Create("Card");
+    auto& sprite = o.AddComponent<SpriteRenderer>();
+    sprite.SetSprite("card.svg");
+    auto& mask = o.AddComponent<ScratchMask>();
+    mask.Initialize();
+    EXPECT_TRUE(mask.WaitingForPicture());
+    for (int i = 0; i < 4 && !mask.Initialized(); ++i) {
+        Step();
+        renderer.Render();
+    }
+    ASSERT_TRUE(mask.Initialized());
+    EXPECT_EQ(mask.Surface().Width(), 100);
+    EXPECT_EQ(mask.Surface().OpaqueCount(), 50 * 50);
+    EXPECT_EQ(sprite.CurrentTexture(), mask.GetTexture().get());
+    // What was rasterised for the mask is let go once taken.
+    EXPECT_EQ(Assets::LoadedCount(typeid(PicturePixels)), 0u);
 }
 
 TEST_F(ScratchMaskTest, RecreateRaisesTextureReadyWithAWholePicture) {

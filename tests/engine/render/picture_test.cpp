@@ -9,6 +9,7 @@
 
 #include "engine/async/jobs.h"
 #include "engine/content/content.h"
+#include "engine/host/headless_host.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
@@ -91,6 +92,33 @@ TEST_F(PictureTest, RasterisesAtTheScaleAsked) {
     Assets::Release(h);
 }
 
+TEST_F(PictureTest, OnTheGpuAPictureKeepsOnlyItsOpacityAndItsPixelsAreRasterisedAgainOnDemand) {
+    HostOptions o;
+    o.width = 540;
+    o.height = 960;
+    HeadlessHost host(o);
+    host.Open(Engine());
+    auto picture = Assets::LoadNow<Picture>(Picture::Address("half.svg", 0.5f));
+    ASSERT_EQ(picture.Status(), AssetStatus::Succeeded) << picture.Error();
+    auto p = picture.Result();
+    ASSERT_NE(p->texture->Native(), nullptr);
+    EXPECT_EQ(p->texture->Pixels(), nullptr);  // no copy of the colours beside the texture
+    EXPECT_TRUE(p->pixels.empty());
+    EXPECT_EQ(p->opacity.values.size(), 50u * 25u);  // a byte for each 2 x 2 pixels
+    EXPECT_GT(p->AlphaAt({0.49f, 0.99f}), 0.99f);
+    EXPECT_LT(p->AlphaAt({0.51f, 0.01f}), 0.01f);
+
+    auto pixels = Assets::LoadNow<PicturePixels>(Picture::Address("half.svg", 0.5f));
+    ASSERT_EQ(pixels.Status(), AssetStatus::Succeeded) << pixels.Error();
+    const PicturePixels& px = *pixels.Result();
+    ASSERT_EQ(px.width, p->width);
+    ASSERT_EQ(px.height, p->height);
+    EXPECT_EQ(px.pixels[10 * 100 + 10], PackPixel(0xF0, 0x78, 0x5A, 0xFF));
+    EXPECT_EQ(AlphaOf(px.pixels[10 * 100 + 90]), 0);
+    Assets::Release(pixels);
+    Assets::Release(picture);
+}
+
 TEST_F(PictureTest, WorkersRasteriseAndTheFrameTakesThePictureUp) {
     Jobs::SetDeterministic(false);
     auto h = Assets::Load<Picture>(Picture::Address("half.svg", 2));
@@ -167,6 +195,16 @@ TEST_F(PictureTest, SlicedSpritesKeepTheirBordersAndStretchTheMiddle) {
     EXPECT_NEAR(list.vertices[4].position.y - list.vertices[0].position.y, 0.2f, 1e-5);  // the bottom one
     EXPECT_NEAR(list.vertices[15].position.x - list.vertices[0].position.x, 6, 1e-5);
     EXPECT_NEAR(list.vertices[1].uv.x, 0.2f, 1e-5);  // 40 of the drawing's 200 pixels
+}
+
+TEST_F(PictureTest, ASpriteWokenBesideANewCameraIsRasterisedForTheWindow) {
+    renderer_.SetOutputSize(540, 960);
+    World().Create("Camera").AddComponent<Camera>();
+    auto& s = World().Create("Sprite").AddComponent<SpriteRenderer>();
+    s.SetSprite("half.svg");
+    for (int i = 0; i < 3 && !s.IsReady(); ++i) Step();
+    ASSERT_TRUE(s.IsReady());
+    EXPECT_EQ(s.CurrentTexture()->Width(), 100);  // not the reference screen's 200
 }
 
 TEST_F(PictureTest, ADenserWindowRasterisesAgain) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/assets.h"
+#include "engine/render/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/support/ui_fixture.h"
 
@@ -51,6 +53,29 @@ TEST_F(ImageTest, FillsCoverTheirShareOfTheElement) {
     image.fillOrigin = 1;
     image.SetFillAmount(0.25f);
     for (auto& v : image.Mesh(image.Element()->GetRect(), 1).batches[0].vertices) EXPECT_GE(v.position.x, 50 - 1e-3f);
+}
+
+TEST_F(ImageTest, PicturesNoImageDrawsAreGivenBackWhenAssetsAreUnloaded) {
+    auto& canvas = MakeCanvas();
+    auto& kept = MakeImage(canvas.GetObject(), "Kept", {0, 0}, {200, 200});
+    auto& gone = MakeImage(canvas.GetObject(), "Gone", {0, 300}, {200, 200});
+    kept.sprite.address = "ui/panel.svg";
+    gone.sprite.address = "ui/plate.svg";
+    Layout();
+    for (int i = 0; i < 3; ++i) {
+        Step();
+        kept.Mesh(kept.Element()->GetRect(), 0.5f);
+        gone.Mesh(gone.Element()->GetRect(), 0.5f);
+    }
+    ASSERT_EQ(UiPictures::Count(), 2u);
+    Assets::UnloadUnused();
+    EXPECT_EQ(UiPictures::Count(), 2u);  // both are drawn
+    std::size_t pictures = Assets::LoadedCount(typeid(Picture));
+    World().DestroyImmediate(&gone.GetObject());
+    Assets::UnloadUnused();
+    EXPECT_EQ(UiPictures::Count(), 1u);
+    EXPECT_EQ(Assets::LoadedCount(typeid(Picture)), pictures - 1);
+    EXPECT_NE(UiPictures::Request("ui/panel.svg", 0.5f), nullptr);  // the one still drawn is at hand
 }
 
 }  // namespace

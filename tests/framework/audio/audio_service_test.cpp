@@ -4,7 +4,12 @@
 #include <fstream>
 #include <map>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "support/engine_fixture.h"
 
@@ -74,6 +79,68 @@ TEST_F(AudioTest, TheMixerManagerReadsItsManifestOffTheMainThreadAndNamesItsSoun
     Step(2);
     EXPECT_TRUE(broken.IsReady());  // silent, but the game does not wait for ever
     EXPECT_EQ(Logged(engine::LogLevel::Error, "[Audio]"), 1);
+}
+
+// A second of a quiet tone as 16-bit stereo PCM at 48 kHz: what the mixer plays without converting.
+void WriteWav(const std::filesystem::path& path) {
+    const std::uint32_t frames = 48000, bytes = frames * 4;
+    std::vector<std::int16_t> samples(frames * 2);
+    for (std::uint32_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>((i / 2 % 100) * 40 - 2000);
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(48000);
+    u32(48000 * 4);
+    u16(4);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+}
+
+TEST_F(AudioTest, MusicStreamsOnePieceAtATimeAtItsBusVolume) {
+    auto folder = std::filesystem::temp_directory_path() / ("mixer-music-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"Home.wav", "Level.wav", "Click.wav"}) WriteWav(folder / name);
+    std::ofstream(folder / "sounds.json") << R"({"buses": ["SFX", "Music"], "sounds": {
+        "Home": {"file": "Home.wav", "kind": "music", "bus": "Music", "loop": true, "volume": 0.5, "voices": 1},
+        "Level": {"file": "Level.wav", "kind": "music", "bus": "Music", "loop": true, "volume": 1, "voices": 1},
+        "Click": {"file": "Click.wav", "kind": "click", "bus": "SFX", "loop": false, "volume": 1, "voices": 0}}})";
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    {
+        AudioService::MixerAudioManager manager(folder.string(), true);
+        Step(2);
+        ASSERT_TRUE(manager.IsReady());
+        manager.PlaySound("Home");
+        EXPECT_TRUE(manager.MusicPlaying("Home"));
+        EXPECT_EQ(Mix_VolumeMusic(-1), 64);  // its own volume on a full bus
+        manager.PlaySound("Click");          // short sounds play beside it
+        EXPECT_TRUE(manager.MusicPlaying("Home"));
+        EXPECT_EQ(Mix_Playing(-1), 1);
+        manager.SetBusVolume("Music", 0.5f);
+        EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+        manager.SetBusVolume("SFX", 0);
+        EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+        manager.PlaySound("Level");  // the home piece gives way
+        EXPECT_FALSE(manager.MusicPlaying("Home"));
+        EXPECT_TRUE(manager.MusicPlaying("Level"));
+        EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+        manager.StopSound("Home");  // not playing: the level's goes on
+        EXPECT_TRUE(manager.MusicPlaying("Level"));
+        manager.StopSound("Level");
+        EXPECT_FALSE(manager.MusicPlaying("Level"));
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
