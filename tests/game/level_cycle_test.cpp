@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "data/player/game_data.h"
+#include "engine/content/assets.h"
 #include "engine/content/content.h"
 #include "engine/core/broadcaster.h"
+#include "engine/skeleton/rig_loader.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "framework/dialogs/dialogs.h"
@@ -131,6 +133,32 @@ TEST_F(MissingTemplateTest, ATemplateThatCannotLoadMovesOnToTheNextLevel) {
     EXPECT_EQ(LevelAddress(), "L_004");
     EXPECT_EQ(LevelOrder(), 2);
     EXPECT_EQ(Logged(engine::LogLevel::Error, "L_021 could not be loaded"), 1);
+}
+
+class RigPreloadTest : public LevelCycleTest {
+protected:
+    RigPreloadTest() : LevelCycleTest("Id,PrefabAddress 1,L_004 2,L_006") {}
+    /// Whether the rig is read and held already: a request of it is answered at once.
+    static bool RigHeld(const std::string& address) {
+        auto rig = engine::Assets::Load<engine::SkeletonData>(address);
+        const bool held = rig.IsDone() && rig.Result();
+        engine::Assets::Release(rig);
+        return held;
+    }
+};
+
+// Figures read their rigs as they wake, so the next level's rigs are read in the background while
+// this one plays: its start finds them ready.
+TEST_F(RigPreloadTest, TheNextLevelsFiguresFindTheirRigsReadAhead) {
+    Boot();
+    ASSERT_EQ(LevelAddress(), "L_004");
+    EXPECT_TRUE(RunUntil([] { return RigHeld("rigs/cat"); }, 2));
+    engine::Broadcaster::Broadcast(Games::Messages::kLevelWin);
+    FindView<WinViews::WinView>(World())->nextButton->Click();
+    ASSERT_TRUE(RunUntil([&] { return LevelOrder() == 2; }));
+    EXPECT_EQ(LevelAddress(), "L_006");
+    EXPECT_EQ(Logged(engine::LogLevel::Error, "rigs/"), 0);
+    EXPECT_EQ(Logged(engine::LogLevel::Warning, "which is not loaded"), 0);  // every hold given back once
 }
 
 class RatingTest : public LevelCycleTest {

@@ -1,5 +1,6 @@
 #include "engine/scene/engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/async/jobs.h"
@@ -59,23 +60,37 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return CurrentEngine() != nullptr; }
 
 int Engine::Hook(Phase phase, std::function<void()> work) {
-    hooks_[static_cast<int>(phase)].push_back({nextHook_, std::move(work)});
+    HookList& list = hooks_[static_cast<int>(phase)];
+    (list.walking ? list.added : list.entries).push_back({nextHook_, std::move(work)});
     return nextHook_++;
 }
 
 void Engine::Unhook(int id) {
-    for (auto& list : hooks_) std::erase_if(list, [id](const HookEntry& h) { return h.id == id; });
+    auto same = [id](const HookEntry& h) { return h.id == id; };
+    for (HookList& list : hooks_) {
+        if (std::erase_if(list.added, same) > 0) continue;
+        if (!list.walking)
+            std::erase_if(list.entries, same);
+        else if (std::any_of(list.entries.begin(), list.entries.end(), same))
+            list.removed.push_back(id);
+    }
 }
 
 void Engine::RunHooks(Phase phase) {
-    auto list = hooks_[static_cast<int>(phase)];
-    for (auto& h : list) {
+    HookList& list = hooks_[static_cast<int>(phase)];
+    list.walking = true;
+    for (HookEntry& h : list.entries) {
         try {
             h.work();
         } catch (const std::exception& e) {
             Log::Exception(e);
         }
     }
+    list.walking = false;
+    for (int id : list.removed) std::erase_if(list.entries, [id](const HookEntry& h) { return h.id == id; });
+    list.removed.clear();
+    for (HookEntry& h : list.added) list.entries.push_back(std::move(h));
+    list.added.clear();
 }
 
 void Engine::Post(std::function<void()> work) {

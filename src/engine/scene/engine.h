@@ -84,7 +84,15 @@ private:
         int id;
         std::function<void()> work;
     };
-    std::vector<HookEntry> hooks_[static_cast<int>(Phase::Count)];
+    /// A step's hooks. While they run, hooks added wait in `added` and removals in `removed`, so
+    /// the walk calls the list as it stood when it began and never moves an entry it is calling.
+    struct HookList {
+        std::vector<HookEntry> entries;
+        std::vector<HookEntry> added;
+        std::vector<int> removed;
+        bool walking = false;
+    };
+    HookList hooks_[static_cast<int>(Phase::Count)];
     int nextHook_ = 1;
     std::mutex postLock_;
     std::vector<std::function<void()>> posted_;

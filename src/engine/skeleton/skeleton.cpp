@@ -53,6 +53,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     for (const BoneData& b : data_->bones) bones_.emplace_back(b, b.parent >= 0 ? &bones_[b.parent] : nullptr);
     slots_.reserve(data_->slots.size());
     for (const SlotData& s : data_->slots) slots_.emplace_back(s, bones_[s.bone]);
+    FindSetupAttachments();
     SetToSetupPose();
     UpdateWorldTransform();
 }
@@ -78,6 +79,7 @@ void Skeleton::SetSkin(std::string_view name) {
 void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) {
     auto old = std::move(skin_);
     skin_ = std::move(skin);
+    FindSetupAttachments();
     for (auto& slot : slots_) {
         int i = slot.Data().index;
         bool dressedBefore = old && old->GetAttachment(i);
@@ -86,13 +88,19 @@ void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) {
     }
 }
 
-const RegionAttachment* Skeleton::SetupAttachment(int slot) const {
-    const std::string* name = skin_ ? skin_->GetAttachment(slot) : nullptr;
-    if (!name) {
-        if (auto base = data_->DefaultSkin()) name = base->GetAttachment(slot);
+const RegionAttachment* Skeleton::SetupAttachment(int slot) const { return setup_[static_cast<std::size_t>(slot)]; }
+
+void Skeleton::FindSetupAttachments() {
+    // Animations put slots back to these every frame: look the names up once per skin.
+    auto base = data_->DefaultSkin();
+    setup_.assign(slots_.size(), nullptr);
+    for (std::size_t slot = 0; slot < setup_.size(); ++slot) {
+        const int i = static_cast<int>(slot);
+        const std::string* name = skin_ ? skin_->GetAttachment(i) : nullptr;
+        if (!name && base) name = base->GetAttachment(i);
+        if (!name) name = &data_->slots[slot].attachment;
+        setup_[slot] = name->empty() ? nullptr : data_->FindAttachment(*name);
     }
-    if (!name) name = &data_->slots[slot].attachment;
-    return name->empty() ? nullptr : data_->FindAttachment(*name);
 }
 
 void Skeleton::SetAttachment(std::string_view slotName, std::string_view attachment) {

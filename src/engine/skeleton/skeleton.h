@@ -106,10 +106,13 @@ public:
     Rect Bounds() const;
 
 private:
+    void FindSetupAttachments();
+
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
     std::shared_ptr<const Skin> skin_;
+    std::vector<const RegionAttachment*> setup_;  // SetupAttachment of each slot under skin_
 };
 
 }  // namespace engine

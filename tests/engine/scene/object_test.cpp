@@ -60,6 +60,42 @@ TEST_F(ObjectTest, OnlyComponentsThatOverrideUpdateAreCalledEachFrame) {
     EXPECT_FALSE(ComponentTypeOf<Quiet>().callbacks & ComponentType::kUpdate);
 }
 
+// A step's hooks run as the list stood when the step began: one added meanwhile waits a frame,
+// one removed meanwhile still runs this once, and neither disturbs the hook that is running.
+TEST_F(ObjectTest, HooksChangedDuringTheirStepTakeEffectAfterIt) {
+    std::vector<std::string> log;
+    int later = 0, added = 0;
+    int first = Engine().Hook(Phase::Tweens, [&] {
+        log.push_back("first");
+        if (!added) added = Engine().Hook(Phase::Tweens, [&] { log.push_back("added"); });
+        if (later) Engine().Unhook(later);
+    });
+    later = Engine().Hook(Phase::Tweens, [&] { log.push_back("later"); });
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "later"}));
+    log.clear();
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "added"}));
+    Engine().Unhook(first);
+    Engine().Unhook(added);
+    log.clear();
+    Step();
+    EXPECT_TRUE(log.empty());
+}
+
+struct Sealed final : Recorder {};
+
+TEST_F(ObjectTest, ComponentLookupsTellFinalClassesFromTheirBases) {
+    Object& o = World().Create("A");
+    auto& base = o.AddComponent<Recorder>();
+    EXPECT_EQ(o.GetComponent<Sealed>(), nullptr);
+    auto& sealed = o.AddComponent<Sealed>();
+    EXPECT_EQ(o.GetComponent<Sealed>(), &sealed);
+    EXPECT_EQ(o.GetComponent<Recorder>(), &base);
+    EXPECT_EQ(o.GetComponents<Recorder>(), (std::vector<Recorder*>{&base, &sealed}));
+    EXPECT_EQ(o.GetComponents<Sealed>(), (std::vector<Sealed*>{&sealed}));
+}
+
 TEST_F(ObjectTest, InactiveParentsHoldBackAwake) {
     auto& log = recorded;
     log.clear();
