@@ -171,6 +171,11 @@ bool RenderThread::Create(SDL_Window* window, bool vsync) {
 }
 
 void RenderThread::Run(SDL_Window* window, bool vsync) {
+    // SDL keeps state for each thread it meets (its error text); a thread it did not start must
+    // hand that back itself.
+    struct TlsCleanup {
+        ~TlsCleanup() { SDL_TLSCleanup(); }
+    } tls;
     bool made = Create(window, vsync);
     {
         std::lock_guard lock(mutex_);

@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -93,26 +91,17 @@ public:
     Component& Add(const ComponentType& type, std::shared_ptr<Component> made);
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
 
-    /// `c` as a T, or null. A final class is told by its type alone, without a cast's walk.
-    template <class T>
-    static T* As(Component* c) {
-        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T> &&
-                      requires(Component* p) { static_cast<T*>(p); })
-            return *c->Type().type == typeid(T) ? static_cast<T*>(c) : nullptr;
-        else
-            return dynamic_cast<T*>(c);
-    }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = As<T>(c.get()); t && c->IsAlive()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = As<T>(c.get()); t && c->IsAlive()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
         return out;
     }
     /// This object first, then its descendants depth first; inactive ones only when asked.

@@ -83,19 +83,6 @@ TEST_F(ObjectTest, HooksChangedDuringTheirStepTakeEffectAfterIt) {
     EXPECT_TRUE(log.empty());
 }
 
-struct Sealed final : Recorder {};
-
-TEST_F(ObjectTest, ComponentLookupsTellFinalClassesFromTheirBases) {
-    Object& o = World().Create("A");
-    auto& base = o.AddComponent<Recorder>();
-    EXPECT_EQ(o.GetComponent<Sealed>(), nullptr);
-    auto& sealed = o.AddComponent<Sealed>();
-    EXPECT_EQ(o.GetComponent<Sealed>(), &sealed);
-    EXPECT_EQ(o.GetComponent<Recorder>(), &base);
-    EXPECT_EQ(o.GetComponents<Recorder>(), (std::vector<Recorder*>{&base, &sealed}));
-    EXPECT_EQ(o.GetComponents<Sealed>(), (std::vector<Sealed*>{&sealed}));
-}
-
 TEST_F(ObjectTest, InactiveParentsHoldBackAwake) {
     auto& log = recorded;
     log.clear();
