@@ -54,7 +54,12 @@ public:
         double mainMs = ms - s.presentSeconds * 1000.0;
         t_.logicMs += mainMs - s.drawSeconds * 1000.0;
         ++t_.frames;
-        if (mainMs > kFrameBoundMs) ++t_.framesOver;
+        if (mainMs > kFrameBoundMs) {
+            ++t_.framesOver;
+            // Each long frame goes to the error stream, so that one run tells where to look.
+            fmt::print(stderr, "long frame {} ({}): {:.1f} ms, of which drawing {:.1f}\n", t_.frames, t_.current,
+                       mainMs, s.drawSeconds * 1000.0);
+        }
         if (mainMs > t_.longestMs) {
             t_.longestMs = mainMs;
             t_.longestDuring = t_.current;

@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <regex>
 
 #include "engine/content/content.h"
 
@@ -17,11 +16,23 @@ namespace {
 // window dragged a few pixels wider need not rasterise everything again.
 constexpr float kScaleStep = 1.0f / 64.0f;
 
-/// The value of attribute `name` in the root element, or empty.
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+/// The value of attribute `name` in the root element, or empty. A plain scan: this runs for
+/// every picture loaded, and a regular expression compiled each time cost more than the parse.
 std::string Attribute(std::string_view tag, std::string_view name) {
-    std::string pattern = std::string("[\\s]") + std::string(name) + "\\s*=\\s*[\"']([^\"']*)[\"']";
-    std::match_results<std::string_view::const_iterator> m;
-    if (std::regex_search(tag.begin(), tag.end(), m, std::regex(pattern))) return m[1].str();
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !IsSpace(tag[at - 1])) continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && IsSpace(tag[i])) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && IsSpace(tag[i])) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        std::size_t close = tag.find_first_of("\"'", i + 1);
+        if (close == std::string_view::npos) return {};
+        return std::string(tag.substr(i + 1, close - i - 1));
+    }
     return {};
 }
 
