@@ -64,7 +64,8 @@ public:
                       whole.begin() + static_cast<std::ptrdiff_t>((y + row) * Width() + x));
         Update(whole.data(), Width());
     }
-    /// A copy of the pixels, if the texture keeps one (pictures loaded for hit tests do).
+    /// A copy of the pixels, if the texture keeps one (made with `keepPixels`, or in memory only;
+    /// pictures keep a coarse opacity plane of their own instead).
     virtual const std::vector<std::uint32_t>* Pixels() const { return nullptr; }
     /// The renderer's own handle for it, or null for a texture that lives in memory only.
     virtual void* Native() const { return nullptr; }
