@@ -76,7 +76,7 @@ engine::Data ConvertCell(const std::string& cell, const engine::Data& probe, con
 void Store(const engine::FieldInfo& f, void* record, const void* defaults, const std::string& cell) {
     if (cell.empty()) return;
     LenientRead ctx;
-    f.read(record, ConvertCell(cell, f.write(defaults), f.name), ctx);
+    f.Read(record, ConvertCell(cell, f.Write(defaults), f.name), ctx);
 }
 
 }  // namespace

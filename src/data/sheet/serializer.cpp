@@ -69,19 +69,19 @@ std::shared_ptr<void> BuildRow(const engine::Data& object, const RowType& type, 
     for (const engine::FieldInfo& f : type.info->Fields()) {
         const engine::Data* cell = object.Find(f.name);
         if (!cell || cell->IsNull()) continue;
-        std::optional<engine::Data> value = converter.Convert(CellText(*cell), f.write(defaults.get()));
+        std::optional<engine::Data> value = converter.Convert(CellText(*cell), f.Write(defaults.get()));
         bool stored = false;
         if (value) {
             try {
-                f.read(row.get(), *value, ctx);
+                f.Read(row.get(), *value, ctx);
                 stored = true;
             } catch (const engine::ContentError& e) {
                 if (logIdErrors && IsIdName(f.name))
                     engine::Log::Error("Cannot parse Id of data type {}: {}", type.fullName, e.what());
             }
         }
-        if (!stored) f.copy(defaults.get(), row.get(), clone);
-        if (IsIdName(f.name) && stored) id = f.write(row.get()).AsString();
+        if (!stored) f.Copy(defaults.get(), row.get(), clone);
+        if (IsIdName(f.name) && stored) id = f.Write(row.get()).AsString();
     }
     return row;
 }

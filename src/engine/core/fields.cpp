@@ -67,7 +67,7 @@ void TypeInfo::Read(void* object, const Data& map, ReadContext& ctx, bool patch)
                     value.Fail(fmt::format("{} has no field \"{}\" (fields: {})", name_, key, FieldNames()));
                 continue;
             }
-            f->read(object, value, ctx);
+            f->Read(object, value, ctx);
         }
     }
     if (!ctx.Strict() || patch) return;
@@ -80,12 +80,12 @@ void TypeInfo::Read(void* object, const Data& map, ReadContext& ctx, bool patch)
 
 Data TypeInfo::Write(const void* object) const {
     Data out = Data::MakeMap();
-    for (const auto& f : fields_) out.Set(f.name, f.write(object));
+    for (const auto& f : fields_) out.Set(f.name, f.Write(object));
     return out;
 }
 
 void TypeInfo::Copy(const void* from, void* to, CloneContext& ctx) const {
-    for (const auto& f : fields_) f.copy(from, to, ctx);
+    for (const auto& f : fields_) f.Copy(from, to, ctx);
 }
 
 std::string DemangledName(const std::type_info& type) {

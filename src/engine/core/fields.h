@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -56,20 +58,95 @@ public:
 template <class V, class = void>
 struct FieldCodec;
 
-/// A member of a type's table, with its reader, writer and copier.
-struct FieldInfo {
+namespace detail {
+/// A pointer to member with its type erased: the bytes are read back only by the function template
+/// that stored them, which knows the type. Pointers to data members and to member functions both fit.
+using MemberBytes = std::array<std::byte, 2 * sizeof(void*)>;
+
+template <class P>
+MemberBytes StoreMember(P member) {
+    static_assert(std::is_member_pointer_v<P> && sizeof(P) <= sizeof(MemberBytes));
+    MemberBytes bytes{};
+    std::memcpy(bytes.data(), &member, sizeof member);
+    return bytes;
+}
+
+template <class P>
+P LoadMember(const MemberBytes& bytes) {
+    P member;
+    std::memcpy(&member, bytes.data(), sizeof member);
+    return member;
+}
+
+/// Turns a pointer to the derived object into a pointer to its base, both erased.
+using Upcast = void* (*)(void*);
+}  // namespace detail
+
+/// How values of one member type are read, written and copied. There is one for each type, shared
+/// by every field of that type in every table: a field adds only the way to find its member.
+struct FieldCodecOps {
+    void (*read)(void* member, const Data& value, ReadContext& ctx);
+    Data (*write)(const void* member);
+    void (*copy)(const void* from, void* to, CloneContext& ctx);
+};
+
+template <class V>
+inline constexpr FieldCodecOps kFieldCodecOps{
+    [](void* m, const Data& d, ReadContext& c) { FieldCodec<V>::Read(d, *static_cast<V*>(m), c); },
+    [](const void* m) { return FieldCodec<V>::Write(*static_cast<const V*>(m)); },
+    [](const void* a, void* b, CloneContext& c) {
+        FieldCodec<V>::Copy(*static_cast<const V*>(a), *static_cast<V*>(b), c);
+    },
+};
+
+/// A member of a type's table: its name, whether templates must give it, and how it is reached
+/// in an object of the table's type (a member of that type, or a base table's field reached
+/// through an upcast).
+class FieldInfo {
+public:
     std::string name;
     bool required = false;
-    std::function<void(void* object, const Data& value, ReadContext& ctx)> read;
-    std::function<Data(const void* object)> write;
-    std::function<void(const void* from, void* to, CloneContext& ctx)> copy;
+
+    void Read(void* object, const Data& value, ReadContext& ctx) const { ops_->read(Locate(object), value, ctx); }
+    Data Write(const void* object) const { return ops_->write(Locate(const_cast<void*>(object))); }
+    void Copy(const void* from, void* to, CloneContext& ctx) const {
+        ops_->copy(Locate(const_cast<void*>(from)), Locate(to), ctx);
+    }
+
+private:
+    template <class>
+    friend class Fields;
+
+    void* Locate(void* object) const { return base_ ? base_->Locate(upcast_(object)) : locate_(object, member_); }
+
+    const FieldCodecOps* ops_ = nullptr;
+    void* (*locate_)(void* object, const detail::MemberBytes& member) = nullptr;
+    detail::MemberBytes member_{};
+    const FieldInfo* base_ = nullptr;  // set for an inherited field, which the base's table reads
+    detail::Upcast upcast_ = nullptr;
 };
 
 /// An operation an event list may call: no argument or one.
-struct MethodInfo {
+class MethodInfo {
+public:
     std::string name;
     int arity = 0;
-    std::function<void(void* object, const Data& argument)> call;
+
+    void Call(void* object, const Data& argument) const {
+        if (base_)
+            base_->Call(upcast_(object), argument);
+        else
+            invoke_(object, argument, method_);
+    }
+
+private:
+    template <class>
+    friend class Fields;
+
+    void (*invoke_)(void* object, const Data& argument, const detail::MemberBytes& method) = nullptr;
+    detail::MemberBytes method_{};
+    const MethodInfo* base_ = nullptr;
+    detail::Upcast upcast_ = nullptr;
 };
 
 class TypeInfo {
@@ -100,7 +177,8 @@ private:
     std::vector<MethodInfo> methods_;
 };
 
-/// The table of T, built once from T::Describe.
+/// The table of T, built once from T::Describe. It never changes afterwards, so inherited
+/// fields may point into it.
 template <class T>
 const TypeInfo& TypeInfoOf();
 
@@ -132,20 +210,8 @@ public:
         MethodInfo m;
         m.name = std::string(name);
         m.arity = static_cast<int>(sizeof...(A));
-        m.call = [method](void* object, const Data& argument) {
-            T* self = static_cast<T*>(object);
-            if constexpr (sizeof...(A) == 0) {
-                (void)argument;
-                (self->*method)();
-            } else {
-                using Arg = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
-                Arg value{};
-                struct NoRefs : ReadContext {
-                } ctx;
-                FieldCodec<Arg>::Read(argument, value, ctx);
-                (self->*method)(value);
-            }
-        };
+        m.invoke_ = &Invoke<R (C::*)(A...), A...>;
+        m.method_ = detail::StoreMember(method);
         info_.AddMethod(std::move(m));
     }
 
@@ -154,23 +220,23 @@ public:
         requires std::is_base_of_v<Base, T>
     void Inherit() {
         const TypeInfo& base = TypeInfoOf<Base>();
-        // Each object pointer is a T*; the base's readers want a Base*.
-        auto up = [](void* o) -> void* { return static_cast<Base*>(static_cast<T*>(o)); };
-        auto cup = [](const void* o) -> const void* { return static_cast<const Base*>(static_cast<const T*>(o)); };
+        // Each object pointer is a T*; the base's entries want a Base*.
+        const detail::Upcast up = [](void* o) -> void* { return static_cast<Base*>(static_cast<T*>(o)); };
         for (const FieldInfo& f : base.Fields()) {
             FieldInfo g;
             g.name = f.name;
             g.required = f.required;
-            g.read = [r = f.read, up](void* o, const Data& d, ReadContext& c) { r(up(o), d, c); };
-            g.write = [w = f.write, cup](const void* o) { return w(cup(o)); };
-            g.copy = [c = f.copy, up, cup](const void* a, void* b, CloneContext& ctx) { c(cup(a), up(b), ctx); };
+            g.ops_ = f.ops_;
+            g.base_ = &f;
+            g.upcast_ = up;
             info_.AddField(std::move(g));
         }
         for (const MethodInfo& m : base.Methods()) {
             MethodInfo n;
             n.name = m.name;
             n.arity = m.arity;
-            n.call = [c = m.call, up](void* o, const Data& d) { c(up(o), d); };
+            n.base_ = &m;
+            n.upcast_ = up;
             info_.AddMethod(std::move(n));
         }
     }
@@ -181,14 +247,28 @@ private:
         FieldInfo f;
         f.name = std::string(name);
         f.required = required;
-        f.read = [member](void* o, const Data& d, ReadContext& c) {
-            FieldCodec<V>::Read(d, static_cast<T*>(o)->*member, c);
+        f.ops_ = &kFieldCodecOps<V>;
+        f.locate_ = [](void* o, const detail::MemberBytes& bytes) -> void* {
+            return &(static_cast<T*>(o)->*detail::LoadMember<V T::*>(bytes));
         };
-        f.write = [member](const void* o) { return FieldCodec<V>::Write(static_cast<const T*>(o)->*member); };
-        f.copy = [member](const void* a, void* b, CloneContext& c) {
-            FieldCodec<V>::Copy(static_cast<const T*>(a)->*member, static_cast<T*>(b)->*member, c);
-        };
+        f.member_ = detail::StoreMember(member);
         info_.AddField(std::move(f));
+    }
+
+    template <class P, class... A>
+    static void Invoke(void* object, const Data& argument, const detail::MemberBytes& bytes) {
+        T* self = static_cast<T*>(object);
+        const P method = detail::LoadMember<P>(bytes);
+        if constexpr (sizeof...(A) == 0) {
+            (void)argument;
+            (self->*method)();
+        } else {
+            using Arg = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
+            Arg value{};
+            ReadContext ctx;  // an argument is a plain value: it can't name an object
+            FieldCodec<Arg>::Read(argument, value, ctx);
+            (self->*method)(value);
+        }
     }
 
     TypeInfo& info_;
@@ -417,15 +497,16 @@ struct FieldCodec<Ref<T>> {
 
 /// A struct with its own Describe reads as a nested map.
 template <class V>
-    struct FieldCodec < V,
-    std::enable_if_t < std::is_class_v<V>&& requires(Fields<V>& f) {
-    V::Describe(f);
-} >>{static void Read(const Data& d, V& v, ReadContext& c){if (!d.IsNull()) TypeInfoOf<V>().Read(&v, d, c);
-}  // namespace engine
-static Data Write(const V& v) { return TypeInfoOf<V>().Write(&v); }
-static void Copy(const V& from, V& to, CloneContext& c) { TypeInfoOf<V>().Copy(&from, &to, c); }
-}
-;
+concept Described = std::is_class_v<V> && requires(Fields<V>& f) { V::Describe(f); };
+
+template <Described V>
+struct FieldCodec<V> {
+    static void Read(const Data& d, V& v, ReadContext& c) {
+        if (!d.IsNull()) TypeInfoOf<V>().Read(&v, d, c);
+    }
+    static Data Write(const V& v) { return TypeInfoOf<V>().Write(&v); }
+    static void Copy(const V& from, V& to, CloneContext& c) { TypeInfoOf<V>().Copy(&from, &to, c); }
+};
 
 /// A content address for an asset, resolved relative to the file that names it.
 struct AssetPath {

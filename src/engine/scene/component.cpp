@@ -63,7 +63,7 @@ Routine CallLater(std::weak_ptr<Referable> life, std::string method, float secon
     auto self = std::static_pointer_cast<Component>(life.lock());
     if (!self || !self->IsAlive()) co_return;
     if (const MethodInfo* m = self->Type().info->FindMethod(method); m && m->arity == 0)
-        m->call(self->Type().self(self.get()), Data());
+        m->Call(self->Type().self(self.get()), Data());
     else
         Log::Error("{} has no operation \"{}\" to invoke", self->DebugName(), method);
 }

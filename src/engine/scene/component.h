@@ -5,7 +5,6 @@
 // object; everything else holds a Ref.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,8 +25,8 @@ struct ComponentType {
     enum Callback : std::uint32_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
     std::string name;
     const TypeInfo* info = nullptr;
-    std::function<std::shared_ptr<Component>()> make;  // empty for abstract classes
-    std::function<void*(Component*)> self;             // the component as the T* its table reads
+    std::shared_ptr<Component> (*make)() = nullptr;  // null for abstract classes
+    void* (*self)(Component*) = nullptr;             // the component as the T* its table reads
     std::uint32_t callbacks = 0;
     const std::type_info* type = nullptr;
 };

@@ -31,7 +31,7 @@ void EventList::Invoke() {
         for (auto& c : target->Components()) {
             if (!c->IsAlive() || c->Type().name != call.component) continue;
             if (const MethodInfo* m = c->Type().info->FindMethod(call.method)) {
-                m->call(c->Type().self(c.get()), call.argument);
+                m->Call(c->Type().self(c.get()), call.argument);
                 called = true;
             }
             break;

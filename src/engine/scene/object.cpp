@@ -65,9 +65,11 @@ void Object::Attach(Object* parent, int index) {
     }
     parent_ = parent;
     rootPlaced_ = parent == nullptr;
-    auto& list = parent ? parent->children_ : world_->roots_;
-    if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
-    list.insert(list.begin() + index, self);
+    if (parent || world_) {  // a loose object made a root has no list to join
+        auto& list = parent ? parent->children_ : world_->roots_;
+        if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
+        list.insert(list.begin() + index, self);
+    }
     if (parent && !parent->keep_) sceneId_ = parent->sceneId_;
     MarkTransformDirty();
 }
@@ -235,7 +237,7 @@ void Object::SendMessage(std::string_view method) {
     for (auto& c : components) {
         if (!c->IsAlive()) continue;
         if (const MethodInfo* m = c->Type().info->FindMethod(method); m && m->arity == 0)
-            m->call(c->Type().self(c.get()), Data());
+            m->Call(c->Type().self(c.get()), Data());
     }
 }
 

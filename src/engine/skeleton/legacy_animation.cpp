@@ -158,7 +158,7 @@ void LegacyAnimation::SampleClip(const AnimationClip& c, float time) {
             NoReferences ctx;
             for (auto& component : target->Components()) {
                 const FieldInfo* field = component->Type().info->FindField("color");
-                if (field) field->read(component->Type().self(component.get()), color, ctx);
+                if (field) field->Read(component->Type().self(component.get()), color, ctx);
             }
         }
     }

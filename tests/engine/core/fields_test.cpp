@@ -35,6 +35,27 @@ struct Pen : Brush {
     }
 };
 
+// A second base sits past the first in the object: its table is reached through an upcast.
+struct Labelled {
+    virtual ~Labelled() = default;
+    std::string label;
+    int shown = 0;
+    void Show() { ++shown; }
+    static void Describe(Fields<Labelled>& f) {
+        f.Optional("label", &Labelled::label);
+        f.Method("Show", &Labelled::Show);
+    }
+};
+
+struct LabelledPen : Pen, Labelled {
+    bool capped = false;
+    static void Describe(Fields<LabelledPen>& f) {
+        f.Inherit<Pen>();
+        f.Inherit<Labelled>();
+        f.Required("capped", &LabelledPen::capped);
+    }
+};
+
 }  // namespace
 
 template <>
@@ -93,10 +114,37 @@ TEST(FieldsTest, WritesWhatItReadsAndCallsBindableOperations) {
     TypeInfoOf<Pen>().Read(&back, written, ctx);
     EXPECT_FLOAT_EQ(back.size, 3);
     EXPECT_EQ(back.name, "marker");
-    TypeInfoOf<Pen>().FindMethod("Press")->call(&back, Data());
-    TypeInfoOf<Pen>().FindMethod("Grow")->call(&back, Data(0.5));
+    TypeInfoOf<Pen>().FindMethod("Press")->Call(&back, Data());
+    TypeInfoOf<Pen>().FindMethod("Grow")->Call(&back, Data(0.5));
     EXPECT_EQ(back.pressed, 1);
     EXPECT_FLOAT_EQ(back.size, 3.5f);
+}
+
+TEST(FieldsTest, InheritedMembersAndOperationsReachTheirBaseWhereverItLies) {
+    const TypeInfo& type = TypeInfoOf<LabelledPen>();
+    EXPECT_EQ(type.FieldNames(), "size, mode, tint, path, name, pressed, label, capped");
+    LabelledPen pen;
+    ReadContext ctx;
+    type.Read(&pen, Parse(R"({"size": 2, "label": "red", "capped": true, "path": [[5, 6]]})"), ctx);
+    EXPECT_FLOAT_EQ(pen.size, 2);
+    EXPECT_EQ(pen.label, "red");
+    EXPECT_TRUE(pen.capped);
+    EXPECT_EQ(type.Write(&pen).Find("label")->AsString(), "red");
+
+    struct Same : CloneContext {
+        Referable* Map(Referable* original) override { return original; }
+    } same;
+    LabelledPen copy;
+    type.Copy(&pen, &copy, same);
+    EXPECT_EQ(copy.label, "red");
+    ASSERT_EQ(copy.path.size(), 1u);
+    EXPECT_FLOAT_EQ(copy.path[0].x, 5);
+
+    type.FindMethod("Show")->Call(&copy, Data());
+    type.FindMethod("Grow")->Call(&copy, Data(1.0));
+    EXPECT_EQ(copy.shown, 1);
+    EXPECT_FLOAT_EQ(copy.size, 3);
+    EXPECT_EQ(pen.shown, 0);
 }
 
 }  // namespace
