@@ -50,8 +50,13 @@ def main() -> int:
             cost[str(path)] = max(cost.get(str(path), 0), times.get(output_of(c), 0))
     files = sorted(cost, key=lambda f: (-cost[f], f))
 
+    # The analyzer's default, deep mode follows every call it can into the standard containers and
+    # the event tables, and spent up to a minute on a single file of event handlers; its shallow
+    # mode runs the same checks on each function with less inlining, in about a tenth of the time.
+    shallow = ["--extra-arg=-Xclang", "--extra-arg=-analyzer-config", "--extra-arg=-Xclang", "--extra-arg=mode=shallow"]
+
     def run(f):
-        r = subprocess.run(["clang-tidy-19", "-p", str(build), "--quiet", f], capture_output=True, text=True)
+        r = subprocess.run(["clang-tidy-19", "-p", str(build), "--quiet", *shallow, f], capture_output=True, text=True)
         return f, r.returncode, r.stdout + (r.stderr if r.returncode else "")
 
     failed = 0

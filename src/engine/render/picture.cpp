@@ -85,7 +85,7 @@ OpacityPlane OpacityPlane::Of(const std::vector<std::uint32_t>& pixels, int widt
                 for (int x = cx * kCell; x < std::min(width, (cx + 1) * kCell); ++x, ++n)
                     sum += AlphaOf(pixels[static_cast<std::size_t>(y) * width + x]);
             plane.values[static_cast<std::size_t>(cy) * plane.width + cx] =
-                static_cast<std::uint8_t>((sum + n / 2) / n);
+                static_cast<std::uint8_t>((sum + n / 2) / std::max(n, 1));  // n is at least 1: the cell starts inside
         }
     return plane;
 }
