@@ -2,13 +2,13 @@
 // can only be read is played read-only.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "app/options.h"
+#include "support/read_only_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -95,15 +95,14 @@ TEST_F(OptionsTest, BadOptionsAreOneLineAndStatusTwo) {
 }
 
 TEST_F(OptionsTest, AFolderThatCannotBeWrittenIsPlayedReadOnly) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
     fs::path locked = dir_ / "locked";
     fs::create_directories(locked);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    if (!test_support::MakeReadOnly(locked)) GTEST_SKIP() << "this machine cannot make a read-only folder";
     auto r = Parse({"--data-dir", locked.string()});
     EXPECT_EQ(r.exitCode, -1) << r.message;
     EXPECT_TRUE(r.options.dataReadOnly);
     EXPECT_FALSE(Parse({}).options.dataReadOnly);
-    fs::permissions(locked, fs::perms::owner_all);
+    test_support::MakeWritable(locked);
 }
 
 TEST_F(OptionsTest, AFolderThatCannotBeMadeIsRefused) {

@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "support/read_only_folder.h"
 #include "tools/drive.h"
 
 using engine::Data;
@@ -99,23 +100,6 @@ TEST(PlayerFilesTest, AGameKilledWhileItWinsComesBackAtTheOldOrTheNewLevel) {
     }
 }
 
-/// Makes `folder` read-only for this process's children; false when this machine cannot.
-bool MakeReadOnly(const fs::path& folder) {
-    if (::geteuid() != 0) {
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        return true;
-    }
-    // Root writes through permissions: a read-only view of the folder, mounted on itself.
-    return ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-           ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-}
-void MakeWritable(const fs::path& folder) {
-    if (::geteuid() != 0)
-        fs::permissions(folder, fs::perms::owner_all);
-    else
-        ::umount(folder.c_str());
-}
-
 TEST(PlayerFilesTest, AReadOnlyFolderLeavesTheGamePlayableAndLosesNothing) {
     TestFolder folder("td-readonly");
     const fs::path data = folder.Path() / "data";
@@ -127,7 +111,8 @@ TEST(PlayerFilesTest, AReadOnlyFolderLeavesTheGamePlayableAndLosesNothing) {
         EXPECT_EQ(LevelOnScreen(game), 2);
         EXPECT_EQ(game.Quit(), 0);
     }
-    if (!MakeReadOnly(data)) GTEST_SKIP() << "this machine cannot make a read-only folder (no bind mount as root)";
+    if (!test_support::MakeReadOnly(data))
+        GTEST_SKIP() << "this machine cannot make a read-only folder (no bind mount as root)";
     {
         Drive game(data);
         game.Must(kNoAds);
@@ -138,7 +123,7 @@ TEST(PlayerFilesTest, AReadOnlyFolderLeavesTheGamePlayableAndLosesNothing) {
         EXPECT_EQ(game.Faults(), std::vector<std::string>{});
         EXPECT_EQ(game.Quit(), 0) << game.GetProcess().Errors();
     }
-    MakeWritable(data);
+    test_support::MakeWritable(data);
     Drive again(data);
     again.Must(kNoAds);
     EXPECT_EQ(LevelOnScreen(again), 2);

@@ -1,9 +1,8 @@
 // A seeded random player: taps, drags, second fingers, the controls on screen, pause and resume,
-// deep links, network and fill changes, low memory, shakes, right and wrong solutions, for half
-// an hour of game time on each of four seeds (a quarter of an hour under the sanitizers). Nothing may crash or
-// fault, and from wherever it stops the controls on screen must lead back to a level that can be
-// won. A failing run names its seed; TRICKDOOR_RANDOM_SEED=N TRICKDOOR_RANDOM_MINUTES=M replays
-// one (with --gtest_filter=*RandomPlayer*).
+// deep links, network and fill changes, low memory, shakes, right and wrong solutions, for a
+// quarter of an hour of game time on each of eight seeds. Nothing may crash or fault, and from wherever it stops the
+// controls on screen must lead back to a level that can be won. A failing run names its seed; TRICKDOOR_RANDOM_SEED=N
+// TRICKDOOR_RANDOM_MINUTES=M replays one (with --gtest_filter=*RandomPlayer*).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,9 +21,8 @@ using testing_support::TestFolder;
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-// Two hours over the four seeds; under the sanitizers, where the game runs about ten times
-// slower, one hour.
-constexpr double kMinutesPerSeed = testing_support::UnderSanitizers() ? 15 : 30;
+// Two hours over the eight seeds, in every build: the sanitized one is what CI runs.
+constexpr double kMinutesPerSeed = 15;
 // Real seconds one seed may take before the run counts as hung.
 constexpr double kWallSeconds = 400;
 
@@ -183,6 +181,6 @@ TEST_P(RandomPlayerTest, PlaysWithoutFaultsAndCanAlwaysWinALevel) {
                 played / std::max(wall, 1e-3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayerTest, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayerTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
 
 }  // namespace
