@@ -2,6 +2,7 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/content/content.h"
+#include "engine/content/preload.h"
 #include "engine/content/template.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
@@ -59,6 +60,9 @@ struct SceneLoaderAccess {
                 Fail(*op, "the scene \"" + op->name_ + "\" did not load: " + handle.Error());
                 co_return;
             }
+            // What its objects would read at once as they wake is read on workers meanwhile.
+            std::vector<HeldAsset> held = Preloads::Start(*asset);
+            co_await Preloads::Wait(held);
             op->progress_ = 0.9f;
             while (!op->allowSceneActivation) co_await NextFrame();
             World& world = World::Current();
@@ -66,9 +70,11 @@ struct SceneLoaderAccess {
             try {
                 Place(*asset);
             } catch (const std::exception& e) {
+                Preloads::Release(held);
                 Fail(*op, "the scene \"" + op->name_ + "\" failed to build: " + e.what());
                 co_return;
             }
+            Preloads::Release(held);
             ActiveName() = op->name_;
             op->progress_ = 1;
             op->done_ = true;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/content/content.h"
+#include "engine/content/preload.h"
 #include "engine/content/yaml.h"
 #include "engine/core/fields.h"
 #include "engine/scene/world.h"
@@ -377,8 +378,18 @@ Task<Ref<Object>> Templates::InstantiateAsync(std::string address, Object* paren
         throw;
     }
     Assets::Release(handle);
-    if (parent && !parentRef) throw MissingReference("the parent of \"" + address + "\" went away while it loaded");
-    co_return Ref<Object>(Instantiate(*t, parent));
+    std::vector<HeldAsset> held = Preloads::Start(*t);
+    try {
+        co_await Preloads::Wait(held);
+        token.ThrowIfCancelled();
+        if (parent && !parentRef) throw MissingReference("the parent of \"" + address + "\" went away while it loaded");
+        Ref<Object> built(Instantiate(*t, parent));
+        Preloads::Release(held);
+        co_return built;
+    } catch (...) {
+        Preloads::Release(held);
+        throw;
+    }
 }
 
 void Templates::ObserveAssets(std::function<void(const std::string&, const Data&)> observer) {

@@ -1,6 +1,8 @@
 #include "engine/ui/events.h"
 
 #include <algorithm>
+#include <compare>
+#include <tuple>
 
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
@@ -29,18 +31,24 @@ Graphic* HitTree(Object& o, Vec2 screen, bool isRoot) {
     for (auto* g : o.GetComponents<CanvasGroup>())
         if (g->Enabled() && !g->blocksRaycasts) return nullptr;
     auto* rt = o.GetComponent<RectTransform>();
+    // The point in the element's space costs a walk to the canvas and an inverse: found only for
+    // an element that clips or may catch it.
     Vec2 local{0};
-    bool haveLocal = rt && rt->ScreenToLocal(screen, local);
-    if (auto* mask = o.GetComponent<Mask>(); mask && mask->Enabled() && rt)
+    bool haveLocal = false;
+    if (auto* mask = o.GetComponent<Mask>(); mask && mask->Enabled() && rt) {
+        haveLocal = rt->ScreenToLocal(screen, local);
         if (!haveLocal || !mask->Contains(*rt, local)) return nullptr;
+    }
     auto& children = o.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (auto* hit = HitTree(**it, screen, false)) return hit;
-    if (!haveLocal) return nullptr;
+    if (!rt) return nullptr;
     auto graphics = o.GetComponents<Graphic>();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         Graphic* g = *it;
-        if (g->Enabled() && g->raycastTarget && g->HitTest(local, rt->GetRect())) return g;
+        if (!g->Enabled() || !g->raycastTarget) continue;
+        if (!haveLocal && !(haveLocal = rt->ScreenToLocal(screen, local))) return nullptr;
+        if (g->HitTest(local, rt->GetRect())) return g;
     }
     return nullptr;
 }
@@ -85,15 +93,24 @@ Event<Graphic*>& EventSystem::OnAnyDown() {
 }
 
 Graphic* EventSystem::Raycast(Vec2 screen) {
-    std::vector<Canvas*> canvases;
+    // Topmost first: each canvas's place is read once (a layer is found by its name), not at
+    // every comparison.
+    struct Keyed {
+        int layer, order;
+        std::uint64_t serial;
+        Canvas* canvas;
+        auto operator<=>(const Keyed& o) const {
+            return std::tie(o.layer, o.order, o.serial) <=> std::tie(layer, order, serial);
+        }
+        bool operator==(const Keyed& o) const = default;
+    };
+    std::vector<Keyed> canvases;
     for (auto* c : Canvas::All())
-        if (c->DrawsItself() && c->IsActiveAndEnabled()) canvases.push_back(c);
-    std::sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
-        if (a->EffectiveLayer() != b->EffectiveLayer()) return a->EffectiveLayer() > b->EffectiveLayer();
-        if (a->EffectiveOrder() != b->EffectiveOrder()) return a->EffectiveOrder() > b->EffectiveOrder();
-        return a->EnableSerial() > b->EnableSerial();
-    });
-    for (auto* c : canvases) {
+        if (c->DrawsItself() && c->IsActiveAndEnabled())
+            canvases.push_back({c->EffectiveLayer(), c->EffectiveOrder(), c->EnableSerial(), c});
+    std::sort(canvases.begin(), canvases.end());
+    for (const Keyed& k : canvases) {
+        Canvas* c = k.canvas;
         auto* raycaster = c->GetComponent<GraphicRaycaster>();
         if (!raycaster || !raycaster->Enabled()) continue;
         c->EnsureLayout();
@@ -113,11 +130,14 @@ void EventSystem::Reset() { Pointers().clear(); }
 
 void EventSystem::Dispatch(const PointerEvent& e) {
     auto& p = Pointers()[e.id];
-    Graphic* hit = Raycast(e.position);
+    // A move matters to what lies under it only while a pressed control follows it (enter and
+    // exit); a finger drawing over the level is not looked up at every move.
+    bool look = e.type != PointerEvent::Type::Move || (p.down && p.press);
+    Graphic* hit = look ? Raycast(e.position) : nullptr;
     p.data.id = e.id;
     p.data.delta = e.position - p.data.position;
     p.data.position = e.position;
-    p.data.hit = Ref<Graphic>(hit);
+    if (look) p.data.hit = Ref<Graphic>(hit);
     Object* over = hit ? &hit->GetObject() : nullptr;
     switch (e.type) {
         case PointerEvent::Type::Down: {

@@ -29,7 +29,7 @@ struct PointerData {
     Vec2 delta{0};
     bool dragging = false;
     bool eligibleForClick = false;
-    Ref<Graphic> hit;  // under the pointer now
+    Ref<Graphic> hit;  // under the pointer (a move looks it up only while a pressed control follows it)
 };
 
 /// Mixed into components that take pointers; override what you handle.

@@ -23,12 +23,40 @@ std::map<std::tuple<int, int, int>, std::unique_ptr<FontAtlas>>& Atlases() {
     static std::map<std::tuple<int, int, int>, std::unique_ptr<FontAtlas>> atlases;
     return atlases;
 }
+
+/// A face file opened once for every size: opening one parses its tables, which costs more than
+/// a handful of letters, and a label that shrinks to fit measures at several sizes.
+struct OpenFace {
+    TTF_Font* font = nullptr;
+    int size = 0;  // the size it is set to now
+    ~OpenFace() {
+        if (font) TTF_CloseFont(font);
+    }
+};
+
+/// The open face of `file` with an outline of `outline` pixels, shared while an atlas uses it.
+std::shared_ptr<OpenFace> Open(const std::string& file, int size, int outline) {
+    static std::map<std::pair<std::string, int>, std::weak_ptr<OpenFace>> open;
+    auto& slot = open[{file, outline}];
+    if (auto face = slot.lock()) return face;
+    auto face = std::make_shared<OpenFace>();
+    face->font = TTF_OpenFont(file.c_str(), size);
+    if (!face->font) return nullptr;
+    face->size = size;
+    TTF_SetFontHinting(face->font, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(face->font, outline);
+    slot = face;
+    return face;
+}
 }  // namespace
 
 struct FontAtlas::Face {
-    TTF_Font* font = nullptr;
-    ~Face() {
-        if (font) TTF_CloseFont(font);
+    std::shared_ptr<OpenFace> open;
+    int size = 0;
+    /// The font, set to this atlas's size.
+    TTF_Font* At() const {
+        if (open->size != size && TTF_SetFontSize(open->font, size) == 0) open->size = size;
+        return open->font;
     }
 };
 
@@ -69,33 +97,33 @@ FontAtlas::FontAtlas(FontWeight weight, int pixelSize, int outline)
     EnsureTtf();
     for (const auto& file : Fonts::Chain(weight)) {
         auto face = std::make_unique<Face>();
-        face->font = TTF_OpenFont(file.c_str(), pixelSize);
-        if (!face->font) {
+        face->open = Open(file, pixelSize, outline);
+        face->size = pixelSize;
+        if (!face->open) {
             Log::Error("fonts: cannot open {}: {}", file, TTF_GetError());
             continue;
         }
-        TTF_SetFontHinting(face->font, TTF_HINTING_LIGHT);
-        if (outline > 0) TTF_SetFontOutline(face->font, outline);
         faces_.push_back(std::move(face));
     }
     if (faces_.empty()) throw std::runtime_error("fonts: no face of the chain could be opened");
     // The first face sets the line; fallbacks sit on the same baseline.
-    ascent_ = static_cast<float>(TTF_FontAscent(faces_[0]->font));
-    descent_ = static_cast<float>(-TTF_FontDescent(faces_[0]->font));
-    lineHeight_ = static_cast<float>(TTF_FontLineSkip(faces_[0]->font));
+    TTF_Font* first = faces_[0]->At();
+    ascent_ = static_cast<float>(TTF_FontAscent(first));
+    descent_ = static_cast<float>(-TTF_FontDescent(first));
+    lineHeight_ = static_cast<float>(TTF_FontLineSkip(first));
 }
 
 FontAtlas::~FontAtlas() = default;
 
 bool FontAtlas::Has(char32_t c) {
     for (auto& f : faces_)
-        if (TTF_GlyphIsProvided32(f->font, static_cast<Uint32>(c))) return true;
+        if (TTF_GlyphIsProvided32(f->open->font, static_cast<Uint32>(c))) return true;
     return false;
 }
 
 FontAtlas::Face* FontAtlas::FaceFor(char32_t c) {
     for (auto& f : faces_)
-        if (TTF_GlyphIsProvided32(f->font, static_cast<Uint32>(c))) return f.get();
+        if (TTF_GlyphIsProvided32(f->open->font, static_cast<Uint32>(c))) return f.get();
     return nullptr;
 }
 
@@ -104,7 +132,7 @@ std::pair<float, bool> FontAtlas::Measure(char32_t c) {
     if (auto it = measures_.find(c); it != measures_.end()) return it->second;
     Face* face = FaceFor(c);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    TTF_GlyphMetrics32((face ? face : faces_[0].get())->font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy,
+    TTF_GlyphMetrics32((face ? face : faces_[0].get())->At(), static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy,
                        &advance);
     return measures_[c] = {static_cast<float>(advance), face != nullptr};
 }
@@ -121,17 +149,18 @@ const Glyph& FontAtlas::Get(char32_t c) {
         g.found = true;
     }
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    TTF_GlyphMetrics32(face->font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance);
+    TTF_Font* font = face->At();
+    TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance);
     g.advance = static_cast<float>(advance);
     if (c == U' ' || c == U'\t' || c == U'\n' || c == 0x3000) return g;
-    SDL_Surface* s = TTF_RenderGlyph32_Blended(face->font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
     if (!s) return g;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     if (!rgba) return g;
     // The rendered cell is the face's full height with the baseline at its ascent (outlines grow
     // it by the outline on every side); a negative left bearing shifts it left.
-    float faceAscent = static_cast<float>(TTF_FontAscent(face->font));
+    float faceAscent = static_cast<float>(TTF_FontAscent(font));
     float left = static_cast<float>(std::min(minx, 0) - outline_);
     float top = faceAscent + static_cast<float>(outline_);
     g.box = {left, top - static_cast<float>(rgba->h), static_cast<float>(rgba->w), static_cast<float>(rgba->h)};

@@ -3,7 +3,6 @@
 #include "game/scene/recorded_gestures.h"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -153,8 +152,8 @@ void GameScene::Exit(bool reload) {
 void GameScene::OnDestroy() {
     RemoveDriverHooks();
     engine::Fingers::FingerDown().Remove(this, &GameScene::FingerDownHandler);
-    ReleaseRigs(currentRigs_);
-    ReleaseRigs(nextRigs_);
+    engine::Preloads::Release(currentRigs_);
+    engine::Preloads::Release(nextRigs_);
 }
 
 void GameScene::FingerDownHandler(const engine::Finger&) {
@@ -212,20 +211,14 @@ engine::Task<> GameScene::StartNewLevel(RemoteLevel::LevelRuntime current, Remot
         ShowLoadFailure(current);
         co_return;
     }
-    // The rigs read ahead for this level (when it was the next one) belong to it now. One still
-    // being read is waited for rather than read a second time as the figure wakes.
-    ReleaseRigs(currentRigs_);
-    currentRigs_ = std::move(nextRigs_);
-    nextRigs_.clear();
-    const RigHandles reading = currentRigs_;  // stays valid while a later start replaces the list
-    for (const auto& rig : reading)
-        if (!rig.IsDone()) {
-            try {
-                co_await rig.Wait();
-            } catch (const engine::ContentError&) {
-                // The figure says so when it wakes, as it would have without the wait.
-            }
-        }
+    // The level's rigs are read on workers before it is built, as figures would read them at once
+    // as they wake: those read ahead for it (when it was the next one) are shared, the rest (the
+    // first level, a level opened by a link) start now. One still being read is waited for.
+    auto rigs = engine::Preloads::Start(*asset);
+    engine::Preloads::Release(currentRigs_);
+    engine::Preloads::Release(nextRigs_);
+    currentRigs_ = std::move(rigs);
+    co_await engine::Preloads::Wait(currentRigs_);  // waits on a copy: a later start may replace the list
     if (version != startVersion_) co_return;
     if (levelRoot) CleanCurrentLevel();
     engine::Object* root = nullptr;
@@ -283,58 +276,11 @@ engine::Task<> GameScene::StartNewLevel(RemoteLevel::LevelRuntime current, Remot
     }
 }
 
-namespace {
-/// The rig addresses of the figures a template places, its used templates' included.
-void CollectRigs(const engine::TemplateAsset& t, const engine::Data& node, std::set<std::string>& out) {
-    if (!node.IsMap()) return;
-    auto figure = [&](const engine::Data& fields) {
-        const engine::Data* rig = fields.IsMap() ? fields.Find("skeletonData") : nullptr;
-        if (!rig || !rig->IsString()) return;
-        try {
-            out.insert(engine::Content::ResolveRelative(t.address, rig->AsString()));
-        } catch (const engine::ContentError&) {
-            // The build reports the bad path.
-        }
-    };
-    if (const engine::Data* fields = node.Find("SkeletonAnimation")) figure(*fields);
-    if (const engine::Data* components = node.Find("components")) {
-        if (components->IsMap()) {
-            if (const engine::Data* fields = components->Find("SkeletonAnimation")) figure(*fields);
-        } else if (components->IsList()) {
-            for (const engine::Data& entry : components->AsList())
-                if (entry.IsMap())
-                    if (const engine::Data* fields = entry.Find("SkeletonAnimation")) figure(*fields);
-        }
-    }
-    if (const engine::Data* children = node.Find("children"); children && children->IsList())
-        for (const engine::Data& child : children->AsList()) CollectRigs(t, child, out);
-}
-
-void CollectRigs(const engine::TemplateAsset& t, std::set<std::string>& out) {
-    CollectRigs(t, t.root, out);
-    for (const auto& [address, used] : t.uses)
-        if (used) CollectRigs(*used, out);
-}
-}  // namespace
-
-GameScene::RigHandles GameScene::LoadRigs(const engine::TemplateAsset& level) {
-    std::set<std::string> addresses;
-    CollectRigs(level, addresses);
-    RigHandles rigs;
-    for (const std::string& address : addresses) rigs.push_back(engine::Assets::Load<engine::SkeletonData>(address));
-    return rigs;
-}
-
-void GameScene::ReleaseRigs(RigHandles& rigs) {
-    for (const auto& rig : rigs) engine::Assets::Release(rig);
-    rigs.clear();
-}
-
 engine::Task<> GameScene::PreloadNextLevel(std::string levelId, std::uint64_t version) {
     std::shared_ptr<const engine::TemplateAsset> asset = co_await levelLoader->Load(levelId);
     if (!asset || version != startVersion_) co_return;
-    RigHandles rigs = LoadRigs(*asset);
-    ReleaseRigs(nextRigs_);
+    auto rigs = engine::Preloads::Start(*asset);
+    engine::Preloads::Release(nextRigs_);
     nextRigs_ = std::move(rigs);
 }
 
@@ -546,7 +492,7 @@ void GameScene::DeepLinkLevelHandler() {
 
 void GameScene::LowMemoryHandler() {
     if (currentLevel) levelLoader->ReleaseAllExcept({currentLevel->Id()});
-    ReleaseRigs(nextRigs_);
+    engine::Preloads::Release(nextRigs_);
     engine::Assets::UnloadUnused();
 }
 

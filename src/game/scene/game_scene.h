@@ -12,9 +12,9 @@
 #include <string>
 
 #include "engine/async/task.h"
+#include "engine/content/preload.h"
 #include "engine/content/template.h"
 #include "engine/input/finger.h"
-#include "engine/skeleton/rig_loader.h"
 #include "framework/scene/scene_controller.h"
 #include "framework/ui/scene_presenter.h"
 
@@ -110,12 +110,9 @@ private:
     const RemoteLevel::LevelRuntime* ChooseLevel(int order) const;
     void InstallDriverHooks();
     void RemoveDriverHooks();
-    using RigHandles = std::vector<engine::AssetHandle<engine::SkeletonData>>;
     /// Figures read their rigs at once as they wake, so the next level's rigs are read in the
     /// background as soon as its template is in; its start takes them over (waiting for one still
     /// being read) and holds them while it plays.
-    static RigHandles LoadRigs(const engine::TemplateAsset& level);
-    static void ReleaseRigs(RigHandles& rigs);
     engine::Task<> PreloadNextLevel(std::string levelId, std::uint64_t version);
 
     engine::Ref<engine::Object> levelRoot;
@@ -130,7 +127,7 @@ private:
     static constexpr int UnusedAssetsUnloadInterval = 3;
     bool playing_ = false;
     std::uint64_t startVersion_ = 0;  // grows with every start asked for
-    RigHandles currentRigs_, nextRigs_;
+    std::vector<engine::HeldAsset> currentRigs_, nextRigs_;
     engine::Ref<Qorv::UI::RateDialog> rateDialog_;  // while it shows
     int lookHook_ = 0, gestureHook_ = 0;
 };

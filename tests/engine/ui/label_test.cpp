@@ -91,6 +91,28 @@ TEST_F(LabelTest, AtlasPagesFitTheirLettersAndTakeLateOnesUp) {
     EXPECT_LE(pages, 2);
 }
 
+// Every size of a weight shares its face files: an atlas measures and draws exactly as it would
+// with the file opened for it alone, whatever size another atlas set the file to last.
+TEST_F(LabelTest, SizesSharingAFaceFileMeasureAndDrawAsIfAlone) {
+    auto take = [](int size, int outline) {
+        FontAtlas& a = Fonts::Atlas(FontWeight::Medium, size, outline);
+        const Glyph& w = a.Get(U'W');
+        const Glyph& k = a.Get(U'가');  // from the second face of the chain
+        return std::vector<float>{a.Measure(U'g').first, w.advance,    w.box.width, w.box.height,
+                                  k.box.width,           k.box.height, a.Ascent(),  a.LineHeight()};
+    };
+    const auto small = take(30, 0), large = take(52, 0), outlined = take(52, 3);
+    Fonts::Clear();
+    const auto largeAlone = take(52, 0);
+    Fonts::Clear();
+    const auto smallAlone = take(30, 0);
+    EXPECT_EQ(large, largeAlone);
+    EXPECT_EQ(take(52, 0), largeAlone);  // a new atlas of 52 while the file is set to 30
+    EXPECT_EQ(small, smallAlone);
+    EXPECT_NE(outlined, largeAlone);  // an outline is a face of its own
+    EXPECT_GT(outlined[2], largeAlone[2]);
+}
+
 TEST_F(LabelTest, WrapsAtSpacesBetweenJapaneseCharactersAndInsideLongWords) {
     auto& words = MakeLabel({300, 400}, "Cheer up the sad little flower today");
     Build(words);
