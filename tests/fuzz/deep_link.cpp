@@ -1,5 +1,5 @@
-// Deep links as the system hands them over: any text. A link names a level only when it reads
-// "open?N" (after the game's scheme) with N a whole number; anything else is ignored.
+// Deep links as the system hands them over: any text. A link names a level only when, with every
+// "trickdoor://" taken out, it reads "open?N" with N a whole number; anything else is ignored.
 #include <memory>
 #include <string>
 
@@ -16,9 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     context->HandleDeepLink(url);
     const int order = context->ConsumeDeepLinkLevel();
     if (order != -1) {
+        std::string rest = url;
+        const std::string scheme = "trickdoor://";
+        for (std::size_t at; (at = rest.find(scheme)) != std::string::npos;) rest.erase(at, scheme.size());
         FUZZ_CHECK(order >= 0);
-        FUZZ_CHECK(url.find("open?") != std::string::npos);
-        FUZZ_CHECK(url.find(std::to_string(order)) != std::string::npos);
+        FUZZ_CHECK(rest.rfind("open?", 0) == 0);
+        FUZZ_CHECK(rest.find(std::to_string(order)) != std::string::npos);
     }
     FUZZ_CHECK(context->ConsumeDeepLinkLevel() == -1);  // taken once
     return 0;
