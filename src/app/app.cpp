@@ -84,6 +84,8 @@ void App::Boot() {
     RegisterAllComponents();
     host_->Open(*engine_);
     exits_ = StartCrashReports();
+    engine_->onLowMemory.Add([exits = exits_] { exits->UpdateMemory(); });
+    memoryNoted_ = std::chrono::steady_clock::now();
     engine::Startup::RunAll();
     WireServices();
     // A launch by a link: the game reads it as it starts.
@@ -120,7 +122,15 @@ void App::WireServices() {
     Games::GameContext::SetPlatform(std::move(platform));
 }
 
-void App::Frame() { host_->Frame(); }
+void App::Frame() {
+    host_->Frame();
+    // A process that is killed leaves the memory it last noted in its exit record.
+    constexpr auto kMemoryEvery = std::chrono::seconds(10);
+    if (auto now = std::chrono::steady_clock::now(); exits_ && now - memoryNoted_ >= kMemoryEvery) {
+        memoryNoted_ = now;
+        exits_->UpdateMemory();
+    }
+}
 
 void App::Quit() {
     if (quitSent_ || !engine_) return;

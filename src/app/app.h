@@ -4,6 +4,7 @@
 // templates, loads the first scene and runs the frame loop until the game quits. trickdoor runs
 // it on a window; trickdoor-drive on the headless host, a frame at a time.
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -40,8 +41,6 @@ public:
     void Quit();
 
     engine::Engine& GetEngine() { return *engine_; }
-    engine::Host& GetHost() { return *host_; }
-    const Options& GetOptions() const { return options_; }
 
 private:
     /// The local implementations behind the game's service interfaces.
@@ -50,7 +49,8 @@ private:
     Options options_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Host> host_;
-    std::shared_ptr<services::ProcessExitLog> exits_;  // how this process ends, for the next launch
+    std::shared_ptr<services::ProcessExitLog> exits_;    // how this process ends, for the next launch
+    std::chrono::steady_clock::time_point memoryNoted_;  // when the exit record's memory figure was last set
     bool quitSent_ = false;
 };
 

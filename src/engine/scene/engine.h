@@ -66,7 +66,6 @@ public:
     void DeepLink(const std::string& url);
     bool IsPaused() const { return paused_; }
     bool QuitRequested() const { return quit_; }
-    void RequestQuit() { quit_ = true; }
 
     Event<bool> onPause;
     Event<bool> onFocus;

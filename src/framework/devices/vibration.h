@@ -1,12 +1,12 @@
 #pragma once
 // Vibration: a short, light haptic impulse for level actions and mechanics, honouring the
-// player's setting. NativeVibration sits over IHaptics, the device's haptics; on the desktop
-// there is no vibrator, so DesktopHaptics only tells its listeners (the driver reports them).
+// player's setting. NativeVibration sits over IHaptics, the device's haptics: by default the
+// engine's, which rumble where SDL finds a device and are reported to the driver either way.
 
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/event.h"
+#include "engine/audio/haptics.h"
 
 namespace VibrationService {
 
@@ -19,14 +19,12 @@ public:
     virtual bool HasVibrator() const = 0;
 };
 
-/// No motor: every impulse is an event that the driver and tests can hear.
-class DesktopHaptics final : public IHaptics {
+/// The engine's haptics (engine::Haptics).
+class EngineHaptics final : public IHaptics {
 public:
-    void LightImpulse() override { onImpulse.Invoke(); }
-    void Cancel() override { onCancel.Invoke(); }
-    bool HasVibrator() const override { return false; }
-    static inline engine::Event<> onImpulse;
-    static inline engine::Event<> onCancel;
+    void LightImpulse() override { engine::Haptics::Impulse(); }
+    void Cancel() override { engine::Haptics::Cancel(); }
+    bool HasVibrator() const override { return engine::Haptics::HasVibrator(); }
 };
 
 class IVibrationService {
@@ -45,7 +43,7 @@ public:
 /// enabled; Stop cancels whether enabled or not.
 class NativeVibration final : public IVibrationService {
 public:
-    explicit NativeVibration(std::shared_ptr<IHaptics> haptics = std::make_shared<DesktopHaptics>())
+    explicit NativeVibration(std::shared_ptr<IHaptics> haptics = std::make_shared<EngineHaptics>())
         : haptics_(std::move(haptics)) {}
     void Play(std::int64_t) override { Impulse(); }
     void PlayLoopDefault() override { Impulse(); }

@@ -174,7 +174,6 @@ public:
     /// The ad root, one chain per format (do-nothing adapters until the ad set-up has run).
     std::shared_ptr<Tavo::Ads::Adapters::IAdAdapter> Ads() const;
     Tavo::Ads::Adapters::IAdAdapterConfiguration& AdsConfig() const;
-    AdSetup* GetAdSetup() const { return adSetup_.get(); }
     /// The game's side of the rewards link; null before the ad set-up.
     ::AlmediaLink::AlmediaLinkService* AlmediaLink() const { return almediaLink_.get(); }
 

@@ -80,7 +80,9 @@ TEST_F(BridgesTest, SoundsAndVibrationGoToTheServicesRegisteredInTheLocator) {
     std::vector<std::string> heard;
     int impulses = 0;
     auto c1 = AudioService::MixerAudioManager::onSoundPlayed.Add([&](const std::string& n) { heard.push_back(n); });
-    auto c2 = VibrationService::DesktopHaptics::onImpulse.Add([&] { ++impulses; });
+    auto c2 = engine::Haptics::OnVibration().Add([&](const engine::VibrationReport& r) {
+        if (r.kind == engine::VibrationReport::Kind::Impulse) ++impulses;
+    });
     Object& level = Make(R"(
 name: L
 children:
@@ -92,7 +94,7 @@ children:
     vibration->SetEnable(false);  // the player's setting
     Get<VisualFlow::Vibrate>(level, "Buzz").Execute({}).Result();
     AudioService::MixerAudioManager::onSoundPlayed.Remove(c1);
-    VibrationService::DesktopHaptics::onImpulse.Remove(c2);
+    engine::Haptics::OnVibration().Remove(c2);
     EXPECT_EQ(heard, std::vector<std::string>{"Sfx_bell"});
     EXPECT_EQ(impulses, 1);
     EXPECT_TRUE(services.played.empty());  // the double was replaced
