@@ -198,6 +198,11 @@ bool RenderThread::Create(SDL_Window* window, bool vsync) {
     // Naming a driver turns SDL's own batching off unless asked for again.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // What the game draws (textures, vertex colours, the four blend modes) the fixed pipeline
+    // draws the same, pixel for pixel. With its shaders SDL's renderer compiles a dozen programs
+    // up front, most for video formats the game never shows, and software OpenGL keeps each one's
+    // set-up and code as long as the renderer lives: about 7 MiB.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
     std::lock_guard lock(mutex_);
