@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "ads/register_components.h"
 #include "analytics/register_components.h"
@@ -57,8 +60,24 @@ void RegisterAllComponents() {
     app_layer::RegisterComponents();
 }
 
+namespace {
+// Pictures being decoded, the pixels handed to the render thread and software OpenGL's textures
+// are blocks of up to megabytes that come and go with every level. glibc raises its mmap threshold
+// to the size of each such block freed, and from then on carves them from its heaps, whose holes
+// it keeps: resident memory crept up level after level. A fixed threshold keeps every block of
+// 128 KiB or more mapped, and hands it back when freed. The workers each took an arena of their
+// own, each keeping free space of its own; two arenas serve them as well.
+void TuneAllocator() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+}  // namespace
+
 App::App(Options options, std::unique_ptr<engine::Host> host)
     : options_(std::move(options)), engine_(std::make_unique<engine::Engine>()), host_(std::move(host)) {
+    TuneAllocator();
     engine::Fingers::Attach();
     engine::DataFolder::Set(options_.dataDir);
     engine::Prefs::Attach(*engine_);

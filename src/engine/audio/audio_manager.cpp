@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/async/jobs.h"
+#include "engine/audio/sound_bank.h"
 #include "engine/core/data.h"
 #include "engine/core/log.h"
 #include "engine/host/driver_hooks.h"
@@ -33,7 +34,7 @@ struct Sound {
     float volume = 1;
     int voices = 0;      // 0: no limit
     bool music = false;  // decoded when it first plays, not at start
-    Mix_Chunk* chunk = nullptr;
+    SoundChunk chunk;    // shared with the game's audio manager (see sound_bank.h)
 };
 
 // Fades are the manager's own, on the wall clock, so a bus volume set during one (a pause that
@@ -60,7 +61,7 @@ struct Channel {
 
 // What a load hands back to the main thread.
 struct Loaded {
-    std::vector<Mix_Chunk*> chunks;
+    std::vector<SoundChunk> chunks;
     std::vector<std::string> errors;
 };
 
@@ -192,25 +193,21 @@ void StartLoading() {
     Jobs::Run(
         [files, loaded] {
             for (const auto& [file, decode] : files) {
-                Mix_Chunk* chunk = nullptr;
+                SoundChunk chunk;
                 if (decode) {
-                    chunk = Mix_LoadWAV(file.c_str());
+                    chunk = SoundBank::Decode(file);
                     if (!chunk) loaded->errors.push_back(fmt::format("{}: cannot be played: {}", file, Mix_GetError()));
                 } else if (!fs::is_regular_file(file)) {
                     loaded->errors.push_back(fmt::format("{}: no such sound file", file));
                 }
-                loaded->chunks.push_back(chunk);
+                loaded->chunks.push_back(std::move(chunk));
             }
         },
         [loaded, generation] {
             State& st = S();
-            if (st.generation != generation) {  // shut down (or restarted) meanwhile
-                for (auto* c : loaded->chunks)
-                    if (c) Mix_FreeChunk(c);
-                return;
-            }
+            if (st.generation != generation) return;  // shut down (or restarted) meanwhile
             for (std::size_t i = 0; i < loaded->chunks.size() && i < st.sounds.size(); ++i)
-                st.sounds[i].chunk = loaded->chunks[i];
+                st.sounds[i].chunk = std::move(loaded->chunks[i]);
             for (const auto& e : loaded->errors) Log::Error("{}", e);
             st.ready = true;
         });
@@ -265,7 +262,7 @@ SoundInstance PlayOn(int index, const PlayOptions& options, int channel, int fad
     }
     if (s.mixer && sound.music && !sound.chunk) {
         sound.music = false;  // decoded once, or found damaged once
-        sound.chunk = Mix_LoadWAV(sound.file.c_str());
+        sound.chunk = SoundBank::Decode(sound.file);
         if (!sound.chunk) Log::Error("{}: cannot be played: {}", sound.file, Mix_GetError());
     }
     if (!s.mixer || !sound.chunk) {
@@ -289,7 +286,7 @@ SoundInstance PlayOn(int index, const PlayOptions& options, int channel, int fad
     c.serial = s.nextSerial++;
     if (fadeMs > 0) c.fade = {SDL_GetTicks64(), static_cast<std::uint64_t>(fadeMs), 0, 1};
     ApplyVolume(channel);
-    int ch = Mix_PlayChannel(channel, sound.chunk, loop ? -1 : 0);
+    int ch = Mix_PlayChannel(channel, sound.chunk.get(), loop ? -1 : 0);
     if (ch < 0) {
         c = {};
         Log::Error("{}: cannot be played: {}", sound.file, Mix_GetError());
@@ -350,8 +347,7 @@ void AudioManager::Shutdown() {
     ++s.generation;
     if (s.mixer) {
         Mix_HaltChannel(-1);
-        for (auto& sound : s.sounds)
-            if (sound.chunk) Mix_FreeChunk(sound.chunk);
+        for (auto& sound : s.sounds) sound.chunk.reset();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -155,7 +155,9 @@ std::shared_ptr<Picture> AssetKind<Picture>::Load(const std::string& address) {
 
 void AssetKind<Picture>::Finish(Picture& picture) {
     picture.texture = CreateTexture(picture.width, picture.height, picture.pixels.data(), false);
-    picture.pixels = {};  // the texture holds them now; the opacity plane serves hit tests
+    // The texture holds them now and the opacity plane serves hit tests. Swapped out, not
+    // assigned `{}`: that empties the vector but keeps its memory, a full copy of every picture.
+    std::vector<std::uint32_t>().swap(picture.pixels);
 }
 
 std::shared_ptr<PicturePixels> AssetKind<PicturePixels>::Load(const std::string& address) {

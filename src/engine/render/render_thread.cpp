@@ -1,6 +1,7 @@
 #include "engine/render/render_thread.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,11 +28,50 @@ SDL_BlendMode ToSdl(Blend b) {
 
 SDL_Rect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 
+/// Keeps OpenGL at most a frame behind what was presented. Swapping a window that shows on no
+/// screen (an offscreen one) returns at once, and software OpenGL then queues frame after frame for
+/// its rasteriser threads, each frame with working memory of its own; on a busy machine that queue
+/// held over a gigabyte. A fence set after each present and waited for after the next lets one
+/// frame be rasterised while the next is set up, and no more. Drivers that pace their swaps
+/// themselves never wait here.
+class FramePacer {
+public:
+    FramePacer() {
+        if (!SDL_GL_GetCurrentContext() || !SDL_GL_ExtensionSupported("GL_ARB_sync")) return;
+        fence_ = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+        wait_ = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+        delete_ = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+        if (!wait_ || !delete_) fence_ = nullptr;
+    }
+    ~FramePacer() {
+        if (last_) delete_(last_);
+    }
+    FramePacer(const FramePacer&) = delete;
+    FramePacer& operator=(const FramePacer&) = delete;
+
+    /// Right after a present: waits for the frame before it, and fences this one.
+    void Presented() {
+        if (!fence_) return;
+        if (last_) {
+            constexpr GLuint64 kSecond = 1'000'000'000;  // a frame that never ends is not waited for longer
+            wait_(last_, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+            delete_(last_);
+        }
+        last_ = fence_(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+
+private:
+    PFNGLFENCESYNCPROC fence_ = nullptr;
+    PFNGLCLIENTWAITSYNCPROC wait_ = nullptr;
+    PFNGLDELETESYNCPROC delete_ = nullptr;
+    GLsync last_ = nullptr;
+};
+
 /// Carries out one list's commands on the renderer, in order.
 class Executor {
 public:
-    Executor(SDL_Renderer* r, const CommandList& list, std::vector<std::string>& errors)
-        : r_(r), list_(list), errors_(errors) {}
+    Executor(SDL_Renderer* r, CommandList& list, FramePacer& pacer, std::vector<std::string>& errors)
+        : r_(r), list_(list), pacer_(pacer), errors_(errors) {}
 
     void operator()(const command::Make& c) {
         c.slot->native =
@@ -44,10 +84,14 @@ public:
         SDL_SetTextureBlendMode(c.slot->native, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(c.slot->native, SDL_ScaleModeLinear);
     }
-    void operator()(const command::Upload& c) {
-        if (!c.slot->native) return;
-        SDL_Rect rect = ToSdl(c.rect);
-        SDL_UpdateTexture(c.slot->native, &rect, c.pixels.data(), c.rect.width * 4);
+    void operator()(command::Upload& c) {
+        if (c.slot->native) {
+            SDL_Rect rect = ToSdl(c.rect);
+            SDL_UpdateTexture(c.slot->native, &rect, c.pixels.data(), c.rect.width * 4);
+        }
+        // The texture has its copy now. A level start uploads tens of megabytes in one list, so
+        // each upload's pixels go as soon as they are in, not with the list.
+        std::vector<Pixel>().swap(c.pixels);
     }
     void operator()(const command::Free& c) {
         if (c.slot->native) SDL_DestroyTexture(c.slot->native);
@@ -102,11 +146,15 @@ public:
         SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, c.out, c.width * 4);
         SDL_SetRenderTarget(r_, old);
     }
-    void operator()(const command::Present&) { SDL_RenderPresent(r_); }
+    void operator()(const command::Present&) {
+        SDL_RenderPresent(r_);
+        pacer_.Presented();
+    }
 
 private:
     SDL_Renderer* r_;
-    const CommandList& list_;
+    CommandList& list_;
+    FramePacer& pacer_;
     std::vector<std::string>& errors_;
 };
 
@@ -150,6 +198,11 @@ bool RenderThread::Create(SDL_Window* window, bool vsync) {
     // Naming a driver turns SDL's own batching off unless asked for again.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // What the game draws (textures, vertex colours, the four blend modes) the fixed pipeline
+    // draws the same, pixel for pixel. With its shaders SDL's renderer compiles a dozen programs
+    // up front, most for video formats the game never shows, and software OpenGL keeps each one's
+    // set-up and code as long as the renderer lives: about 7 MiB.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
     std::lock_guard lock(mutex_);
@@ -183,25 +236,28 @@ void RenderThread::Run(SDL_Window* window, bool vsync) {
     }
     done_.notify_all();
     if (!made) return;
-    std::vector<std::string> errors;
-    for (;;) {
-        CommandList* list = nullptr;
-        {
-            std::unique_lock lock(mutex_);
-            work_.wait(lock, [&] { return pending_ || quit_; });
-            if (!pending_) break;
-            list = pending_;
+    {
+        FramePacer pacer;  // its fence goes before the renderer
+        std::vector<std::string> errors;
+        for (;;) {
+            CommandList* list = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                work_.wait(lock, [&] { return pending_ || quit_; });
+                if (!pending_) break;
+                list = pending_;
+            }
+            Executor run(sdl_, *list, pacer, errors);
+            for (Command& c : list->commands) std::visit(run, c);
+            list->Clear();  // frees the slots of freed textures, here
+            {
+                std::lock_guard lock(mutex_);
+                pending_ = nullptr;
+                errors_.insert(errors_.end(), errors.begin(), errors.end());
+            }
+            errors.clear();
+            done_.notify_all();
         }
-        Executor run(sdl_, *list, errors);
-        for (const Command& c : list->commands) std::visit(run, c);
-        list->Clear();  // frees uploaded pixels and the slots of freed textures, here
-        {
-            std::lock_guard lock(mutex_);
-            pending_ = nullptr;
-            errors_.insert(errors_.end(), errors.begin(), errors.end());
-        }
-        errors.clear();
-        done_.notify_all();
     }
     SDL_DestroyRenderer(sdl_);
 }

@@ -13,6 +13,7 @@
 
 #include "engine/async/jobs.h"
 #include "engine/async/scheduler.h"
+#include "engine/audio/sound_bank.h"
 #include "engine/core/data.h"
 #include "engine/core/log.h"
 
@@ -29,7 +30,7 @@ struct MixerAudioManager::State {
         bool loop = false;
         float volume = 1;
         int voices = 0;
-        Mix_Chunk* chunk = nullptr;  // a short sound, decoded whole
+        engine::SoundChunk chunk;    // a short sound, decoded whole and shared with the engine's manager
         Mix_Music* music = nullptr;  // a piece of music, decoded as it plays
     };
     std::map<std::string, Sound> sounds;
@@ -45,7 +46,7 @@ struct MixerAudioManager::State {
             Mix_HaltChannel(-1);
             Mix_HaltMusic();
             for (auto& [name, s] : sounds) {
-                if (s.chunk) Mix_FreeChunk(s.chunk);
+                s.chunk.reset();
                 if (s.music) Mix_FreeMusic(s.music);
             }
             Mix_CloseAudio();
@@ -58,12 +59,13 @@ struct MixerAudioManager::State {
         return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
     }
     // Music lasts minutes, which decoded whole would take tens of megabytes, so it streams from
-    // its file; the short sounds are decoded once, as they must start at once and overlap.
+    // its file; the short sounds are decoded once, as they must start at once and overlap, and
+    // the engine's audio manager plays the same decoded copy.
     static void Open(Sound& s, bool music) {
         if (music)
             s.music = Mix_LoadMUS(s.file.c_str());
         else
-            s.chunk = Mix_LoadWAV(s.file.c_str());
+            s.chunk = engine::SoundBank::Decode(s.file);
     }
     /// Whether `name` is the piece the music stream plays now.
     bool MusicPlays(const std::string& name) {
@@ -149,7 +151,7 @@ void MixerAudioManager::PlaySound(const std::string& name) {
     int voices = static_cast<int>(
         std::count_if(state_->playing.begin(), state_->playing.end(), [&](const auto& p) { return p.second == name; }));
     if (s.voices > 0 && voices >= s.voices) return;
-    int channel = Mix_PlayChannel(-1, s.chunk, s.loop ? -1 : 0);
+    int channel = Mix_PlayChannel(-1, s.chunk.get(), s.loop ? -1 : 0);
     if (channel < 0) return;
     Mix_Volume(channel, state_->Level(s));
     state_->playing[channel] = name;

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/sound_bank.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -139,6 +141,32 @@ TEST_F(AudioTest, MusicStreamsOnePieceAtATimeAtItsBusVolume) {
         EXPECT_EQ(Mix_PlayingMusic(), 0);
     }
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(AudioTest, BothAudioManagersPlayOneDecodedCopyOfEachShortSound) {
+    auto folder = std::filesystem::temp_directory_path() / ("mixer-shared-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"Home.wav", "Click.wav", "Rub.wav"}) WriteWav(folder / name);
+    std::ofstream(folder / "sounds.json") << R"({"buses": ["SFX", "Music"], "sounds": {
+        "Home": {"file": "Home.wav", "kind": "music", "bus": "Music", "loop": true, "volume": 1, "voices": 1},
+        "Click": {"file": "Click.wav", "bus": "SFX", "loop": false, "volume": 1, "voices": 0},
+        "Rub": {"file": "Rub.wav", "bus": "SFX", "loop": true, "volume": 1, "voices": 0}}})";
+    std::size_t before = engine::SoundBank::Held();
+    engine::AudioManager::Start({folder.string(), "dummy"});
+    {
+        AudioService::MixerAudioManager manager(folder.string(), true);
+        Step(2);
+        ASSERT_TRUE(manager.IsReady() && engine::AudioManager::IsReady());
+        EXPECT_EQ(engine::SoundBank::Held(), before + 2);  // the short ones, once; music is not decoded
+        manager.PlaySound("Click");
+        EXPECT_TRUE(engine::AudioManager::Play("Click"));
+        EXPECT_EQ(Mix_Playing(-1), 2);
+        engine::AudioManager::Shutdown();                  // as the game quits: the engine's manager goes first
+        EXPECT_EQ(engine::SoundBank::Held(), before + 2);  // the very copies the game's manager holds
+    }
+    EXPECT_EQ(engine::SoundBank::Held(), before);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     std::filesystem::remove_all(folder);
 }
