@@ -420,6 +420,32 @@ void AudioManager::StopAll() {
     s.musicChannel = -1;
 }
 
+void AudioManager::PauseOutput(bool paused) {
+    struct Held {
+        bool on = false;
+        std::vector<int> channels;  // the ones this pause stopped
+        bool music = false;
+    };
+    static Held held;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (paused == held.on || !Mix_QuerySpec(&rate, &format, &channels)) return;
+    held.on = paused;
+    if (paused) {
+        for (int i = 0, n = Mix_AllocateChannels(-1); i < n; ++i)
+            if (Mix_Playing(i) && !Mix_Paused(i)) {
+                Mix_Pause(i);
+                held.channels.push_back(i);
+            }
+        held.music = Mix_PlayingMusic() && !Mix_PausedMusic();
+        if (held.music) Mix_PauseMusic();
+        return;
+    }
+    for (int i : held.channels) Mix_Resume(i);
+    if (held.music) Mix_ResumeMusic();
+    held = {};
+}
+
 bool AudioManager::IsPlaying(SoundInstance instance) {
     State& s = S();
     if (!instance || !s.mixer || instance.channel < 0 || instance.channel >= kChannels) return false;

@@ -79,6 +79,11 @@ public:
     static void Stop(SoundInstance instance);
     static void StopBus(std::string_view bus);
     static void StopAll();
+    /// Holds everything that plays while the application is paused (minimised, sent to the
+    /// background), whichever audio front end started it: nothing is mixed or decoded, and on
+    /// resuming each sound and the music go on where they stopped. What the game itself had
+    /// paused stays paused.
+    static void PauseOutput(bool paused);
     static bool IsPlaying(SoundInstance instance);
     /// Copies of the named sound playing now.
     static int PlayingCount(std::string_view name);

@@ -10,11 +10,14 @@ namespace {
 void StartAudio() {
     engine::AudioManager::Start();
     engine::Haptics::Start();
-    if (engine::Engine::HasCurrent())
-        engine::Engine::Current().onQuit.Add([] {
-            engine::AudioManager::Shutdown();
-            engine::Haptics::Shutdown();
-        });
+    if (!engine::Engine::HasCurrent()) return;
+    engine::Engine& engine = engine::Engine::Current();
+    // A paused application plays nothing, as a phone's does in the background.
+    engine.onPause.Add([](bool paused) { engine::AudioManager::PauseOutput(paused); });
+    engine.onQuit.Add([] {
+        engine::AudioManager::Shutdown();
+        engine::Haptics::Shutdown();
+    });
 }
 }  // namespace
 

@@ -123,6 +123,23 @@ TEST_F(Audio, VoicesLimitCopiesAndStopEndsThemAll) {
     EXPECT_EQ(AudioManager::PlayingCount("rub"), 0);
 }
 
+TEST_F(Audio, APausedApplicationHoldsWhatPlaysAndLeavesTheGamesOwnPauses) {
+    Start();
+    ASSERT_TRUE(AudioManager::PlayLooped("rub"));
+    ASSERT_TRUE(AudioManager::PlayLooped("tick"));
+    std::vector<int> playing;
+    for (int i = 0, n = Mix_AllocateChannels(-1); i < n; ++i)
+        if (Mix_Playing(i)) playing.push_back(i);
+    ASSERT_EQ(playing.size(), 2u);
+    Mix_Pause(playing[0]);  // paused by the game itself
+    AudioManager::PauseOutput(true);
+    EXPECT_EQ(Mix_Paused(playing[1]), 1);
+    AudioManager::PauseOutput(false);
+    EXPECT_EQ(Mix_Paused(playing[0]), 1);
+    EXPECT_EQ(Mix_Paused(playing[1]), 0);
+    EXPECT_EQ(AudioManager::PlayingCount("tick"), 1);
+}
+
 TEST_F(Audio, MusicCrossFadesAndAMutedBusHoldsThroughTheFade) {
     Start();
     AudioManager::PlayMusic("tune", 0);
