@@ -107,14 +107,22 @@ void WriteWav(const std::filesystem::path& path) {
     out.write(reinterpret_cast<const char*>(samples.data()), bytes);
 }
 
-TEST_F(AudioTest, MusicStreamsOnePieceAtATimeAtItsBusVolume) {
-    auto folder = std::filesystem::temp_directory_path() / ("mixer-music-" + std::to_string(::getpid()));
+/// A fresh sound folder under the temporary one: the named short WAV files and a manifest.
+std::filesystem::path SoundFolder(const std::string& name, std::initializer_list<const char*> files,
+                                  const char* manifest) {
+    auto folder = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    for (const char* name : {"Home.wav", "Level.wav", "Click.wav"}) WriteWav(folder / name);
-    std::ofstream(folder / "sounds.json") << R"({"buses": ["SFX", "Music"], "sounds": {
+    for (const char* file : files) WriteWav(folder / file);
+    std::ofstream(folder / "sounds.json") << manifest;
+    return folder;
+}
+
+TEST_F(AudioTest, MusicStreamsOnePieceAtATimeAtItsBusVolume) {
+    auto folder =
+        SoundFolder("mixer-music", {"Home.wav", "Level.wav", "Click.wav"}, R"({"buses": ["SFX", "Music"], "sounds": {
         "Home": {"file": "Home.wav", "kind": "music", "bus": "Music", "loop": true, "volume": 0.5, "voices": 1},
         "Level": {"file": "Level.wav", "kind": "music", "bus": "Music", "loop": true, "volume": 1, "voices": 1},
-        "Click": {"file": "Click.wav", "kind": "click", "bus": "SFX", "loop": false, "volume": 1, "voices": 0}}})";
+        "Click": {"file": "Click.wav", "kind": "click", "bus": "SFX", "loop": false, "volume": 1, "voices": 0}}})");
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     {
         AudioService::MixerAudioManager manager(folder.string(), true);
@@ -146,13 +154,11 @@ TEST_F(AudioTest, MusicStreamsOnePieceAtATimeAtItsBusVolume) {
 }
 
 TEST_F(AudioTest, BothAudioManagersPlayOneDecodedCopyOfEachShortSound) {
-    auto folder = std::filesystem::temp_directory_path() / ("mixer-shared-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    for (const char* name : {"Home.wav", "Click.wav", "Rub.wav"}) WriteWav(folder / name);
-    std::ofstream(folder / "sounds.json") << R"({"buses": ["SFX", "Music"], "sounds": {
+    auto folder =
+        SoundFolder("mixer-shared", {"Home.wav", "Click.wav", "Rub.wav"}, R"({"buses": ["SFX", "Music"], "sounds": {
         "Home": {"file": "Home.wav", "kind": "music", "bus": "Music", "loop": true, "volume": 1, "voices": 1},
         "Click": {"file": "Click.wav", "bus": "SFX", "loop": false, "volume": 1, "voices": 0},
-        "Rub": {"file": "Rub.wav", "bus": "SFX", "loop": true, "volume": 1, "voices": 0}}})";
+        "Rub": {"file": "Rub.wav", "bus": "SFX", "loop": true, "volume": 1, "voices": 0}}})");
     std::size_t before = engine::SoundBank::Held();
     engine::AudioManager::Start({folder.string(), "dummy"});
     {
