@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -33,6 +34,13 @@ namespace fs = std::filesystem;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kFrameBoundMs = 16.0;
 
+/// The calling thread's processor time: what it ran, not what it waited.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 /// What the frames took. Kept by the bench, not the host: the game owns the host and ends with it.
 struct FrameTimes {
     double logicMs = 0, longestMs = 0;
@@ -48,8 +56,10 @@ public:
     void Open(engine::Engine& engine) override { inner_.Open(engine); }
     void Frame() override {
         double start = bench::Now();
+        double cpuStart = ThreadCpuSeconds();
         inner_.Frame();
         double ms = (bench::Now() - start) * 1000.0;
+        double cpuMs = (ThreadCpuSeconds() - cpuStart) * 1000.0;
         const auto& s = inner_.GetRenderer().LastFrame();
         double mainMs = ms - s.presentSeconds * 1000.0;
         t_.logicMs += mainMs - s.drawSeconds * 1000.0;
@@ -57,8 +67,8 @@ public:
         if (mainMs > kFrameBoundMs) {
             ++t_.framesOver;
             // Each long frame goes to the error stream, so that one run tells where to look.
-            fmt::print(stderr, "long frame {} ({}): {:.1f} ms, of which drawing {:.1f}\n", t_.frames, t_.current,
-                       mainMs, s.drawSeconds * 1000.0);
+            fmt::print(stderr, "long frame {} ({}): {:.1f} ms, of which drawing {:.1f}, on a core {:.1f}\n", t_.frames,
+                       t_.current, mainMs, s.drawSeconds * 1000.0, cpuMs);
         }
         if (mainMs > t_.longestMs) {
             t_.longestMs = mainMs;

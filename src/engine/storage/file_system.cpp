@@ -1,17 +1,24 @@
 #include "engine/storage/file_system.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
+
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -40,6 +47,108 @@ public:
 private:
     int fd_;
 };
+
+/// Flushes written files and folders to the disk on a thread of its own, one after another in the
+/// order they were handed over. A flush waits on the disk, tens of milliseconds and on a busy one
+/// hundreds, so the caller only writes and renames, which the kernel makes visible at once and
+/// keeps should the process be killed; it is a power cut that the flush guards against. A normal
+/// exit waits for everything handed over.
+class Flusher {
+public:
+    static Flusher& Instance() {
+        static Flusher flusher;
+        return flusher;
+    }
+
+    /// Takes `fd` (the caller's own duplicate): it is flushed and closed here.
+    void Add(int fd, std::string path, bool folder) {
+        std::unique_lock l(mutex_);
+        // A folder already waiting is flushed after this rename too.
+        if (folder)
+            for (const Pending& p : queue_)
+                if (p.folder && p.path == path) {
+                    ::close(fd);
+                    return;
+                }
+        // A disk that cannot keep up holds the writer back, rather than the descriptors piling up.
+        room_.wait(l, [this] { return queue_.size() < kMostWaiting; });
+        queue_.push_back({fd, std::move(path), folder});
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        wake_.notify_one();
+    }
+
+    /// What could not be flushed since the last call.
+    std::vector<std::string> TakeFailures() {
+        std::lock_guard l(mutex_);
+        return std::exchange(failures_, {});
+    }
+
+    Flusher(const Flusher&) = delete;
+    Flusher& operator=(const Flusher&) = delete;
+    ~Flusher() {
+        {
+            std::lock_guard l(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    Flusher() = default;
+
+    struct Pending {
+        int fd;
+        std::string path;
+        bool folder;
+    };
+    static constexpr std::size_t kMostWaiting = 64;
+
+    void Run() {
+        for (;;) {
+            Pending next;
+            {
+                std::unique_lock l(mutex_);
+                wake_.wait(l, [this] { return stopping_ || !queue_.empty(); });
+                if (queue_.empty()) return;
+                next = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            room_.notify_one();
+            std::string failure = Flush(next);
+            if (!failure.empty()) {
+                std::lock_guard l(mutex_);
+                failures_.push_back(std::move(failure));
+            }
+        }
+    }
+
+    static std::string Flush(const Pending& p) {
+        // A file replaced or removed before its turn holds nothing anyone will read again.
+        struct stat st{};
+        bool gone = !p.folder && ::fstat(p.fd, &st) == 0 && st.st_nlink == 0;
+        std::string failure;
+        if (!gone && ::fsync(p.fd) != 0 && !(p.folder && errno == EINVAL))
+            failure = fmt::format("cannot flush {}\"{}\": {}", p.folder ? "folder " : "", p.path, std::strerror(errno));
+        ::close(p.fd);
+        return failure;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, room_;
+    std::deque<Pending> queue_;
+    std::vector<std::string> failures_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+/// Hands a duplicate of `fd` to the flusher, and logs what it could not flush before.
+void FlushLater(int fd, const std::string& path, bool folder) {
+    for (const auto& failure : Flusher::Instance().TakeFailures()) Log::Error("[storage] " + failure);
+    int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) Fail(errno, folder ? "cannot flush folder" : "cannot flush", path);
+    Flusher::Instance().Add(copy, path, folder);
+}
 
 }  // namespace
 
@@ -79,7 +188,7 @@ void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd.Get()) != 0) Fail(errno, "cannot flush", path);
+    FlushLater(fd.Get(), path, false);
     if (fd.Close() != 0) Fail(errno, "cannot close", path);
 }
 
@@ -109,7 +218,7 @@ std::vector<std::string> DiskFileSystem::List(const std::string& folder) {
 void DiskFileSystem::SyncFolder(const std::string& folder) {
     Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() < 0) Fail(errno, "cannot open folder", folder);
-    if (::fsync(fd.Get()) != 0 && errno != EINVAL) Fail(errno, "cannot flush folder", folder);
+    FlushLater(fd.Get(), folder, true);
 }
 
 void DiskFileSystem::MakeFolders(const std::string& folder) {

@@ -3,9 +3,12 @@
 // tests can make each of them fail: an I/O error, a full disk, a write that stops part-way, or
 // the process dying in the middle. DiskFileSystem is the real one.
 //
-// Files are replaced atomically (WriteAtomically: write a temporary beside the target, flush it
-// to the disk, rename it over the target, flush the folder), so a reader sees either the old
-// bytes or the new ones.
+// Files are replaced atomically (WriteAtomically: write a temporary beside the target, rename it
+// over the target), so a reader, or a process started after this one was killed, sees either the
+// old bytes or the new ones. The real file system flushes each written file and folder to the disk
+// on a thread of its own, in order, so that the game never waits on the disk; a normal exit waits
+// for those flushes. Against a power cut in the moment between a rename and its flush, the journal
+// of the usual Linux file systems writes a replaced file's data before the rename.
 
 #include <stdexcept>
 #include <string>
@@ -32,7 +35,7 @@ public:
     virtual bool Exists(const std::string& path) = 0;
     /// The whole file; a missing or unreadable file is an IoError.
     virtual std::string Read(const std::string& path) = 0;
-    /// Creates or truncates `path`, writes `bytes` and flushes them to the disk.
+    /// Creates or truncates `path` and writes `bytes`; they are flushed to the disk soon after.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;
     /// Replaces `to` with `from` in one step.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
@@ -40,7 +43,7 @@ public:
     virtual void Remove(const std::string& path) = 0;
     /// The names (not paths) of the plain files in `folder`; none when it is missing.
     virtual std::vector<std::string> List(const std::string& folder) = 0;
-    /// Makes a rename in `folder` durable.
+    /// Makes a rename in `folder` durable, soon after.
     virtual void SyncFolder(const std::string& folder) = 0;
     virtual void MakeFolders(const std::string& folder) = 0;
 };
@@ -65,7 +68,7 @@ std::string FolderOf(const std::string& path);
 /// The temporary that WriteAtomically writes `path` through. It starts with a dot, so that
 /// listings of stored files skip it.
 std::string TemporaryFor(const std::string& path);
-/// Write, sync, rename, sync the folder. On failure the temporary is removed (as far as the
+/// Write the temporary, rename it over `path`, sync the folder. On failure the temporary is removed (as far as the
 /// file system lets it) and the target keeps its old content.
 void WriteAtomically(FileSystem& fs, const std::string& path, std::string_view bytes);
 

@@ -24,8 +24,9 @@ int g_fd = -1;
 char g_signalLine[128];
 std::terminate_handler g_previousTerminate = nullptr;
 
-// The record is one line: "<reason> <pss_kb> <pid> <description>". Written whole each time.
-void WriteRecord(int fd, const char* text, std::size_t length) {
+// The record is one line: "<reason> <pss_kb> <pid> <description>". Written whole each time, and
+// flushed to the disk unless `flush` is false: a killed process leaves what it wrote either way.
+void WriteRecord(int fd, const char* text, std::size_t length, bool flush = true) {
     if (fd < 0) return;
     ::lseek(fd, 0, SEEK_SET);
     if (::ftruncate(fd, 0) != 0) return;
@@ -35,7 +36,7 @@ void WriteRecord(int fd, const char* text, std::size_t length) {
         if (n <= 0) return;
         done += static_cast<std::size_t>(n);
     }
-    ::fsync(fd);
+    if (flush) ::fsync(fd);
 }
 
 const char* SignalName(int sig) {
@@ -155,8 +156,9 @@ void ProcessExitLog::RecordCrash(const std::string& description) {
 }
 
 void ProcessExitLog::UpdateMemory() {
+    // Every few seconds, on the main thread: the memory figure is not worth waiting on the disk.
     std::string line = "-1 " + std::to_string(ResidentKb()) + " " + std::to_string(::getpid()) + " running";
-    WriteRecord(fd_, line.data(), line.size());
+    WriteRecord(fd_, line.data(), line.size(), false);
 }
 
 std::vector<ProcessExit> ProcessExitLog::HistoricalProcessExitReasons(int max) const {

@@ -1,4 +1,7 @@
+#include <chrono>
 #include <filesystem>
+#include <iterator>
+#include <thread>
 
 #include "engine/storage/faulty_files.h"
 #include "engine/storage/save_files.h"
@@ -113,6 +116,27 @@ TEST_F(StorageTest, ADamagedStoredFileReadsAsAnIoError) {
         }
     }
     EXPECT_EQ(engine::Unseal(engine::Seal("payload")).value(), "payload");
+}
+
+std::size_t OpenDescriptors() {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+// The disk flushes behind the writer: a writer far faster than the disk is held back rather than
+// losing a write or piling up descriptors, and every file reads back as last written at once.
+TEST_F(StorageTest, WritesFasterThanTheDiskFlushesLoseNothing) {
+    engine::SaveFiles files(disk, folder.Path());
+    std::size_t before = OpenDescriptors();
+    for (int i = 0; i < 300; ++i) {
+        files.Store("Save" + std::to_string(i % 7), engine::Data(i));
+        ASSERT_EQ(files.Load("Save" + std::to_string(i % 7)).AsInt(), i);
+    }
+    for (int i = 293; i < 300; ++i) EXPECT_EQ(files.Load("Save" + std::to_string(i % 7)).AsInt(), i);
+    // Each flushed descriptor is closed; give the disk its time (bounded) to catch up.
+    for (int tries = 0; tries < 200 && OpenDescriptors() > before; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_LE(OpenDescriptors(), before);
+    EXPECT_EQ(Logged(engine::LogLevel::Error, "flush"), 0);
 }
 
 }  // namespace
