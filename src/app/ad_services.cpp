@@ -1,14 +1,10 @@
 #include "app/ad_services.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "ads/display/driver_link.h"
 #include "ads/display/house_ad_screens.h"
 #include "ads/display/link_screens.h"
+#include "app/content_settings.h"
 #include "engine/core/data.h"
-#include "engine/core/log.h"
 #include "engine/storage/file_system.h"
 #include "game/ads/ad_setup.h"
 #include "services/local/house_ads.h"
@@ -23,25 +19,6 @@ namespace app {
 
 namespace {
 
-engine::Data ReadAdSettings(const std::string& contentDir) {
-    std::ifstream in(std::filesystem::path(contentDir) / "settings.json");
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        engine::Data all = engine::ParseJson(text.str(), "settings.json");
-        if (const engine::Data* ads = all.IsMap() ? all.Find("ads") : nullptr) return *ads;
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("[app] settings.json: ") + e.what());
-    }
-    return {};
-}
-
-std::string Setting(const engine::Data& settings, const char* key) {
-    const engine::Data* d = settings.IsMap() ? settings.Find(key) : nullptr;
-    return d && d->IsString() ? d->AsString() : std::string();
-}
-
 /// What the services need to outlive: their screens and the driver's links.
 struct Keep {
     std::shared_ptr<Ads::HouseAdScreens> screens;
@@ -53,18 +30,18 @@ struct Keep {
 
 std::shared_ptr<Games::AdServices> MakeLocalAdServices(const std::string& contentDir,
                                                        std::shared_ptr<services::IAttributionService> attribution) {
-    engine::Data settings = ReadAdSettings(contentDir);
+    engine::Data settings = ReadContentSettings(contentDir, "ads");
     auto ads = std::make_shared<Games::AdServices>();
     Games::AdSettings& keys = ads->settings;
-    keys.sdkKey = Setting(settings, "sdk_key");
-    keys.bannerUnit = Setting(settings, "banner_unit");
-    keys.interstitialUnit = Setting(settings, "interstitial_unit");
-    keys.rewardedUnit = Setting(settings, "rewarded_unit");
-    keys.appOpenUnit = Setting(settings, "app_open_unit");
-    keys.mrecUnit = Setting(settings, "mrec_unit");
-    keys.admobBannerUnit = Setting(settings, "network_banner_unit");
-    keys.admobAppOpenUnit = Setting(settings, "network_app_open_unit");
-    keys.inmobiAccountId = Setting(settings, "signals_account_id");
+    keys.sdkKey = SettingText(settings, "sdk_key");
+    keys.bannerUnit = SettingText(settings, "banner_unit");
+    keys.interstitialUnit = SettingText(settings, "interstitial_unit");
+    keys.rewardedUnit = SettingText(settings, "rewarded_unit");
+    keys.appOpenUnit = SettingText(settings, "app_open_unit");
+    keys.mrecUnit = SettingText(settings, "mrec_unit");
+    keys.admobBannerUnit = SettingText(settings, "network_banner_unit");
+    keys.admobAppOpenUnit = SettingText(settings, "network_app_open_unit");
+    keys.inmobiAccountId = SettingText(settings, "signals_account_id");
 
     auto keep = std::make_shared<Keep>();
     keep->screens = std::make_shared<Ads::HouseAdScreens>();
@@ -92,7 +69,6 @@ std::shared_ptr<Games::AdServices> MakeLocalAdServices(const std::string& conten
     ads->attribution = std::move(attribution);
     ads->inScene = std::make_shared<services::LocalInSceneAdSdk>();
     ads->rewardsLink = almedia;
-    ads->internet = std::make_shared<Ads::DriverReachability>();
     ads->keepAlive = keep;
     return ads;
 }

@@ -7,9 +7,11 @@
 #include <malloc.h>
 #endif
 
+#include "ads/display/driver_link.h"
 #include "ads/register_components.h"
 #include "analytics/register_components.h"
 #include "app/ad_services.h"
+#include "app/content_settings.h"
 #include "app/dev_tools.h"
 #include "app/register_components.h"
 #include "app/service_reports.h"
@@ -107,18 +109,19 @@ void App::Boot() {
     memoryNoted_ = std::chrono::steady_clock::now();
     engine::Startup::RunAll();
     WireServices();
-    // A launch by a link: the game reads it as it starts.
-    if (!options_.link.empty()) engine_->DeepLink(options_.link);
-    std::string firstScene = FirstScene(options_, kFirstScene);
-    auto first = engine::SceneLoader::LoadSceneAsync(firstScene);
-    if (first->Failed()) throw engine::ContentError("the first scene \"" + firstScene + "\": " + first->Error());
-    WireDevTools(options_);
+    // Said before the first scene: once the game's context wakes, only exceptions are printed.
     engine::Log::Info("[app] started: content {}, data {}", options_.contentDir, options_.dataDir);
     if (options_.dataReadOnly)
         engine::Log::Warning(
             "[app] the data folder {} cannot be written: the game plays on, but keeps no progress, "
             "settings or reports",
             options_.dataDir);
+    // A launch by a link: the game reads it as it starts.
+    if (!options_.link.empty()) engine_->DeepLink(options_.link);
+    std::string firstScene = FirstScene(options_, kFirstScene);
+    auto first = engine::SceneLoader::LoadSceneAsync(firstScene);
+    if (first->Failed()) throw engine::ContentError("the first scene \"" + firstScene + "\": " + first->Error());
+    WireDevTools(options_);
 }
 
 void App::WireServices() {
@@ -138,6 +141,12 @@ void App::WireServices() {
     platform.language = options_.lang;
     platform.editor = options_.dev;
     platform.ads = MakeLocalAdServices(options_.contentDir, reports.attribution);
+    // Driven, reachability is the driver's switch and nothing leaves the machine; otherwise the
+    // context probes the content's addresses itself.
+    if (options_.driven)
+        platform.internet = std::make_shared<Ads::DriverReachability>();
+    else
+        Tavo::Network::Monitors::UnityInternetMonitor::SetPingDomains(PingDomains(options_.contentDir));
     Games::GameContext::SetPlatform(std::move(platform));
 }
 

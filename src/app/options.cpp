@@ -91,6 +91,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, bool driver) {
         return fail(e.what());
     }
     o.seedGiven = driver && cli.count("--seed") > 0;
+    o.driven = driver;
 
     if (!size.empty()) {
         std::smatch m;

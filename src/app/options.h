@@ -22,6 +22,8 @@ struct Options {
     std::string link;    // a deep link the game is opened with
     std::uint64_t seed = 1;
     bool seedGiven = false;
+    /// The driver runs the game: reachability is its `network` switch, and nothing is probed.
+    bool driven = false;
 };
 
 /// The screens --screen may name.

@@ -6,10 +6,12 @@
 
 namespace app_layer {
 void RegisterComponents() {
-    // The ad network's crash guard stands in front of the process's last-chance handler before
-    // the first scene wakes, beside the capture of how the previous process ended.
+    // An exception that escapes any thread reaches the process's last-chance handler, and the ad
+    // network's crash guard stands in front of that handler before the first scene wakes, beside
+    // the capture of how the previous process ended.
     engine::Startup::Add("ad-crash-guard", [] {
-        static services::LocalUncaughtExceptions runtime;  // made by the thread that boots: the main thread
+        auto& runtime = services::LocalUncaughtExceptions::Process();  // made by the booting (main) thread
+        runtime.ReportOnTerminate();
         Modules::Ads::AdsBackgroundCrashGuard::Install(runtime);
     });
 }

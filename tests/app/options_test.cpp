@@ -62,7 +62,10 @@ TEST_F(OptionsTest, FindsTheContentBesideTheProgramAndDefaultsTheDriver) {
     EXPECT_TRUE(r.options.seedGiven);
     EXPECT_EQ(r.options.width, 540);
     EXPECT_EQ(r.options.height, 960);
-    EXPECT_EQ(Parse({}).options.width, 0);  // the game fits its window to the desktop
+    EXPECT_TRUE(r.options.driven);  // reachability is the driver's switch: nothing is probed
+    auto game = Parse({});
+    EXPECT_EQ(game.options.width, 0);  // the game fits its window to the desktop
+    EXPECT_FALSE(game.options.driven);
 }
 
 TEST_F(OptionsTest, BadOptionsAreOneLineAndStatusTwo) {

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "ads/display/driver_link.h"
 #include "data/levels/level_repository.h"
 #include "data/register_components.h"
 #include "engine/content/assets.h"
@@ -96,6 +97,7 @@ void GameTest::Boot(double seconds, bool withConfig) {
     }
     platform.audioManager = audio;
     platform.editor = true;  // the short bar: the boot takes about five seconds
+    platform.internet = std::make_shared<Ads::DriverReachability>();  // as driven: nothing is probed
     ConfigurePlatform(platform);
     Games::GameContext::SetPlatform(std::move(platform));
     auto load = engine::SceneLoader::LoadSceneAsync("game");

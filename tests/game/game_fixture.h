@@ -1,7 +1,7 @@
 #pragma once
 // The game's one scene booted on a headless engine, over the shipped content and a throw-away data
-// folder, with the local remote configuration reading a file the test writes and a silent
-// audio manager that records what it plays.
+// folder, with the local remote configuration reading a file the test writes, a silent audio
+// manager that records what it plays, and reachability as the driver's switch (no probe).
 
 #include <gtest/gtest.h>
 

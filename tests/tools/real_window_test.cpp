@@ -1,5 +1,7 @@
 // The real trickdoor in a window of a virtual X display, played with real pointer events: the
-// first level is won by dragging the mouse along its recorded winning stroke.
+// first level is won by dragging the mouse along its recorded winning stroke. The game runs over
+// the shipped content with one change: its reachability monitor probes a loopback port nobody
+// listens on, so nothing leaves the machine.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -52,6 +54,8 @@ protected:
         dir_ = fs::temp_directory_path() / ("td-window-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        data_ = dir_ / "data";
+        content_ = dir_ / "content";
         for (display_ = 40 + ::getpid() % 200; fs::exists("/tmp/.X11-unix/X" + std::to_string(display_)); ++display_) {
         }
         const std::string name = ":" + std::to_string(display_);
@@ -60,17 +64,33 @@ protected:
         for (int i = 0; i < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(display_)); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ::setenv("DISPLAY", name.c_str(), 1);
+        MakeContent();
     }
     void TearDown() override {
         game_.reset();
         xvfb_.reset();
         fs::remove_all(dir_);
     }
-    /// Waits until the game's log holds `text`.
-    bool LogShows(const std::string& text, double seconds) {
+    /// The shipped content as links, but for a settings.json whose probe addresses are loopback.
+    void MakeContent() {
+        const fs::path shipped = fs::path(TRICKDOOR_SOURCE_DIR) / "content";
+        fs::create_directories(content_);
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "settings.json")
+                fs::create_symlink(entry.path(), content_ / entry.path().filename());
+        std::string settings = ReadFile(shipped / "settings.json");
+        const std::string outside = "\"https://www.example.com/\"";
+        const std::size_t at = settings.find(outside);
+        ASSERT_NE(at, std::string::npos) << "the shipped probe address moved: point this test's at loopback";
+        settings.replace(at, outside.size(), "\"http://127.0.0.1:1/\"");
+        ASSERT_EQ(settings.find("https://"), std::string::npos);
+        std::ofstream(content_ / "settings.json") << settings;
+    }
+    /// Waits until the data folder's file `name` holds `text`.
+    bool FileShows(const std::string& name, const std::string& text, double seconds) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < deadline) {
-            if (ReadFile(dir_ / "trickdoor.log").find(text) != std::string::npos) return true;
+            if (ReadFile(data_ / name).find(text) != std::string::npos) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return false;
@@ -78,15 +98,17 @@ protected:
     static int Xdo(const std::string& args) { return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()); }
 
     fs::path dir_;
+    fs::path data_, content_;
     int display_ = 0;
     std::unique_ptr<Process> xvfb_, game_;
 };
 
 TEST_F(RealWindowTest, TheFirstLevelIsWonWithTheMouse) {
-    game_ = std::make_unique<Process>(std::vector<std::string>{kGame, "--data-dir", dir_.string(), "--size",
-                                                               std::to_string(kWidth) + "x" + std::to_string(kHeight)},
-                                      std::vector<std::string>{"SDL_VIDEODRIVER"});
-    ASSERT_TRUE(LogShows("Start level 001", 60)) << ReadFile(dir_ / "trickdoor.log");
+    game_ = std::make_unique<Process>(
+        std::vector<std::string>{kGame, "--data-dir", data_.string(), "--content-dir", content_.string(), "--size",
+                                 std::to_string(kWidth) + "x" + std::to_string(kHeight)},
+        std::vector<std::string>{"SDL_VIDEODRIVER"});
+    ASSERT_TRUE(FileShows("analytics.jsonl", "\"start_level_001\"", 60)) << ReadFile(data_ / "analytics.jsonl");
     std::this_thread::sleep_for(std::chrono::seconds(3));  // the cover fades, the free hint plays
 
     // The window of the game; points inside it are window pixels.
@@ -130,7 +152,15 @@ TEST_F(RealWindowTest, TheFirstLevelIsWonWithTheMouse) {
         }
     }
     ASSERT_EQ(Xdo("mouseup 1"), 0);
-    EXPECT_TRUE(LogShows("Update Last Level: 1 L_004", 20)) << ReadFile(dir_ / "trickdoor.log");
+    // The win is reported and saved: the save goes on at level 2.
+    EXPECT_TRUE(FileShows("analytics.jsonl", "\"win_level_001\"", 20)) << ReadFile(data_ / "analytics.jsonl");
+    EXPECT_TRUE(FileShows("Save0", "\"CurrentLevel\":2,", 5)) << ReadFile(data_ / "Save0");
+
+    // The player's log holds what was said before the game's context woke, and after that only
+    // exceptions.
+    const std::string log = ReadFile(data_ / "trickdoor.log");
+    EXPECT_NE(log.find("[info] [app] started"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Start level"), std::string::npos) << log;
 }
 
 }  // namespace

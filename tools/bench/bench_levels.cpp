@@ -184,6 +184,7 @@ std::string RunLevels(const bench::Args&) {
     const char* argv[] = {"trickdoor", "--data-dir", folder, "--size", "540x960"};
     app::ParseResult parsed = app::ParseOptions(5, argv, false);
     if (parsed.exitCode >= 0) throw std::runtime_error(parsed.message);
+    parsed.options.driven = true;  // the bench drives it: no probe leaves the machine
     engine::HostOptions o;
     o.width = bench::kWidth;
     o.height = bench::kHeight;

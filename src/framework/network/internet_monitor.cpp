@@ -76,6 +76,25 @@ engine::Routine UnityInternetMonitor::Check() {
     }
 }
 
+InternetMonitorLink::InternetMonitorLink(UnityInternetMonitor& monitor)
+    : monitor_(&monitor), memory_(static_cast<const engine::Referable&>(monitor).weak_from_this()) {
+    relay_ = monitor.OnNetworkStateChanged().Add([this](InternetState state) { changed_.Invoke(state); });
+}
+
+InternetMonitorLink::~InternetMonitorLink() {
+    // A monitor destroyed but not yet freed still holds the relay: take it back all the same.
+    if (memory_.lock()) monitor_->OnNetworkStateChanged().Remove(relay_);
+}
+
+UnityInternetMonitor* InternetMonitorLink::Monitor() const {
+    auto keep = memory_.lock();
+    return keep && keep->IsAlive() ? monitor_ : nullptr;
+}
+
+void InternetMonitorLink::StartMonitor() {
+    if (auto* monitor = Monitor()) monitor->StartMonitor();
+}
+
 }  // namespace Tavo::Network::Monitors
 
 namespace Qorv::Networking::Monitors {

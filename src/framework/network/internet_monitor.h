@@ -57,6 +57,28 @@ private:
     engine::RoutineHandle monitorCor;
 };
 
+/// The monitor as a long-lived holder sees it: the monitor is a component its object owns, and a
+/// later New destroys it. While it lives the link's listeners hear its changes and StartMonitor
+/// starts it; once it is gone the link is quiet. Dropping the link takes its relay back.
+class InternetMonitorLink final : public IInternetMonitor {
+public:
+    explicit InternetMonitorLink(UnityInternetMonitor& monitor);
+    ~InternetMonitorLink() override;
+    InternetMonitorLink(const InternetMonitorLink&) = delete;
+    InternetMonitorLink& operator=(const InternetMonitorLink&) = delete;
+
+    engine::Event<InternetState>& OnNetworkStateChanged() override { return changed_; }
+    void StartMonitor() override;
+    /// The monitor while it lives, otherwise null.
+    UnityInternetMonitor* Monitor() const;
+
+private:
+    UnityInternetMonitor* monitor_;
+    std::weak_ptr<const engine::Referable> memory_;  // the monitor's storage, destroyed or not
+    engine::Connection relay_;
+    engine::Event<InternetState> changed_;
+};
+
 }  // namespace Tavo::Network::Monitors
 
 namespace Qorv::Networking::Monitors {

@@ -63,7 +63,8 @@ struct AdServices {
     std::shared_ptr<services::IAttributionService> attribution;
     std::shared_ptr<services::IInSceneAdSdk> inScene;
     std::shared_ptr<services::IAlmedia> rewardsLink;
-    /// Reachability for the re-request layers; none: loads back off without listening for it.
+    /// Reachability for the re-request layers: the context's own monitor, so that they hear the
+    /// one the require-internet notice hears. None: loads back off without listening for it.
     std::shared_ptr<Tavo::Network::Monitors::IInternetMonitor> internet;
     AdSettings settings;
     /// Whatever else must live as long as the services (the house ads' screens, driver links).

@@ -110,6 +110,9 @@ void GameContext::PreInitialize() {
     isUsingHindiLanguage = lang == "hi";
     // Number formatting is fmt's and parsing the invariant parsers': culture-independent already.
     assetLoader_ = std::make_shared<Tavo::Games::AssetManagement::AssetLoader>(addressableRequestFactory);
+    // From here on only exceptions reach standard error and the log file; the driver and other
+    // listeners still hear every line.
+    engine::Log::SetFilter(engine::LogLevel::Exception);
     InitDeepLink();
     InitGameData();
     InitEventBus();
@@ -254,9 +257,11 @@ engine::Task<> GameContext::InitServices() {
 }
 
 void GameContext::InitInternetMonitor() {
-    // The platform's reachability: the one the ads' back-off hears too.
-    internetMonitor_ = Platform().ads ? Platform().ads->internet : nullptr;
-    if (!internetMonitor_) return;
+    using namespace Tavo::Network::Monitors;
+    // The monitor belongs to its object, kept across loads; the context and the ads' back-off
+    // hold it through a link that goes quiet when it is gone.
+    internetMonitor_ = Platform().internet;
+    if (!internetMonitor_) internetMonitor_ = std::make_shared<InternetMonitorLink>(*UnityInternetMonitor::New(5, 5));
     internetMonitor_->OnNetworkStateChanged().Add(this, &GameContext::NetworkStateChanged);
     internetMonitor_->StartMonitor();
 }
@@ -306,6 +311,7 @@ engine::Task<> GameContext::InitAdmobConsent() {
 engine::Task<> GameContext::InitAdsService() {
     AdServices services = Platform().ads ? *Platform().ads : AdServices{};
     services.attribution = Platform().Attribution();
+    services.internet = internetMonitor_;
     if (!adSetup_)
         adSetup_ = std::make_unique<AdSetup>(services, *config_, *gameData_, Platform().analytics, EventPublisher());
     if (Platform().ads || Platform().editor) co_await adSetup_->InitAdsService(Platform().editor);

@@ -3,8 +3,9 @@
 // game through its interface, keeps each for the rest of the run and registers the shared ones
 // with the service locator. The boot runs in stages started by others:
 //
-//   PreInitialize   (sync, as the context wakes)      session count, game data and sheets, buses,
-//                                                     pool, localization, vibration
+//   PreInitialize   (sync, as the context wakes)      session count, the logger's filter (only
+//                                                     exceptions are printed), game data and
+//                                                     sheets, buses, pool, localization, vibration
 //   Initialize      (before the scene is entered)     the scene table
 //   InitAudioService, InitConfigService, InitServices the splash's load, beside its bar
 //
@@ -109,6 +110,9 @@ struct GamePlatform {
     bool editor = false;   // started as a development build
     /// The ad networks, consent, in-scene ads and rewards link; none: the game runs without ads.
     std::shared_ptr<AdServices> ads;
+    /// Reachability as the run decides it (the driver's `network` switch); none: the context
+    /// probes the network itself with the real monitor.
+    std::shared_ptr<Tavo::Network::Monitors::IInternetMonitor> internet;
 
     /// The attribution service: the ads' own when they bring one, else the platform's.
     std::shared_ptr<services::IAttributionService> Attribution() const;
@@ -176,6 +180,9 @@ public:
     Tavo::Ads::Adapters::IAdAdapterConfiguration& AdsConfig() const;
     /// The game's side of the rewards link; null before the ad set-up.
     ::AlmediaLink::AlmediaLinkService* AlmediaLink() const { return almediaLink_.get(); }
+    /// The reachability monitor the boot started; the ads' back-off hears the same one. Null before
+    /// InitServices.
+    Tavo::Network::Monitors::IInternetMonitor* InternetMonitor() const { return internetMonitor_.get(); }
 
     LevelConfig RateConfig, HintLevelConfig, ShowAdLevelConfig, HardLevelConfig, GadsmeAdsLevelConfig;
     int PendingDeepLinkLevelOrder = -1;
