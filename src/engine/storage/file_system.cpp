@@ -48,31 +48,35 @@ private:
     int fd_;
 };
 
-/// Flushes written files and folders to the disk on a thread of its own, one after another in the
-/// order they were handed over. A flush waits on the disk, tens of milliseconds and on a busy one
-/// hundreds, so the caller only writes and renames, which the kernel makes visible at once and
-/// keeps should the process be killed; it is a power cut that the flush guards against. A normal
-/// exit waits for everything handed over.
-class Flusher {
+/// The disk's slow work, done on a thread of its own one job after another in the order handed
+/// over: flushing written files and folders, and letting go of files that a rename replaced or
+/// that were removed (the last close of one frees its blocks, which may wait on the disk too). A
+/// flush waits on the disk, tens of milliseconds and on a busy one hundreds, so the caller only
+/// writes and renames, which the kernel makes visible at once and keeps should the process be
+/// killed; it is a power cut that the flush guards against. A normal exit waits for every job.
+class DiskWorker {
 public:
-    static Flusher& Instance() {
-        static Flusher flusher;
-        return flusher;
+    enum class Job { FlushFile, FlushFolder, Release };
+
+    static DiskWorker& Instance() {
+        static DiskWorker worker;
+        return worker;
     }
 
-    /// Takes `fd` (the caller's own duplicate): it is flushed and closed here.
-    void Add(int fd, std::string path, bool folder) {
+    /// Takes `fd`, the caller's own descriptor: it is flushed unless only released, then closed.
+    void Add(Job job, int fd, std::string path) {
         std::unique_lock l(mutex_);
         // A folder already waiting is flushed after this rename too.
-        if (folder)
+        if (job == Job::FlushFolder)
             for (const Pending& p : queue_)
-                if (p.folder && p.path == path) {
+                if (p.job == job && p.path == path) {
+                    l.unlock();
                     ::close(fd);
                     return;
                 }
         // A disk that cannot keep up holds the writer back, rather than the descriptors piling up.
         room_.wait(l, [this] { return queue_.size() < kMostWaiting; });
-        queue_.push_back({fd, std::move(path), folder});
+        queue_.push_back({job, fd, std::move(path)});
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         wake_.notify_one();
     }
@@ -83,9 +87,9 @@ public:
         return std::exchange(failures_, {});
     }
 
-    Flusher(const Flusher&) = delete;
-    Flusher& operator=(const Flusher&) = delete;
-    ~Flusher() {
+    DiskWorker(const DiskWorker&) = delete;
+    DiskWorker& operator=(const DiskWorker&) = delete;
+    ~DiskWorker() {
         {
             std::lock_guard l(mutex_);
             stopping_ = true;
@@ -95,12 +99,12 @@ public:
     }
 
 private:
-    Flusher() = default;
+    DiskWorker() = default;
 
     struct Pending {
+        Job job;
         int fd;
         std::string path;
-        bool folder;
     };
     static constexpr std::size_t kMostWaiting = 64;
 
@@ -115,7 +119,7 @@ private:
                 queue_.pop_front();
             }
             room_.notify_one();
-            std::string failure = Flush(next);
+            std::string failure = Do(next);
             if (!failure.empty()) {
                 std::lock_guard l(mutex_);
                 failures_.push_back(std::move(failure));
@@ -123,15 +127,20 @@ private:
         }
     }
 
-    static std::string Flush(const Pending& p) {
-        // A file replaced or removed before its turn holds nothing anyone will read again.
-        struct stat st{};
-        bool gone = !p.folder && ::fstat(p.fd, &st) == 0 && st.st_nlink == 0;
+    static std::string Do(const Pending& p) {
         std::string failure;
-        if (!gone && ::fsync(p.fd) != 0 && !(p.folder && errno == EINVAL))
-            failure = fmt::format("cannot flush {}\"{}\": {}", p.folder ? "folder " : "", p.path, std::strerror(errno));
+        if (p.job != Job::Release && !Replaced(p) && ::fsync(p.fd) != 0 &&
+            !(p.job == Job::FlushFolder && errno == EINVAL))
+            failure = fmt::format("cannot flush {}\"{}\": {}", p.job == Job::FlushFolder ? "folder " : "", p.path,
+                                  std::strerror(errno));
         ::close(p.fd);
         return failure;
+    }
+
+    /// A file replaced or removed before its turn holds nothing anyone will read again.
+    static bool Replaced(const Pending& p) {
+        struct stat st{};
+        return p.job == Job::FlushFile && ::fstat(p.fd, &st) == 0 && st.st_nlink == 0;
     }
 
     std::mutex mutex_;
@@ -142,12 +151,19 @@ private:
     std::thread thread_;
 };
 
-/// Hands a duplicate of `fd` to the flusher, and logs what it could not flush before.
-void FlushLater(int fd, const std::string& path, bool folder) {
-    for (const auto& failure : Flusher::Instance().TakeFailures()) Log::Error("[storage] " + failure);
+/// Hands a duplicate of `fd` to the disk worker to flush, and logs what it could not flush before.
+void FlushLater(int fd, const std::string& path, DiskWorker::Job job) {
+    for (const auto& failure : DiskWorker::Instance().TakeFailures()) Log::Error("[storage] " + failure);
     int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0) Fail(errno, folder ? "cannot flush folder" : "cannot flush", path);
-    Flusher::Instance().Add(copy, path, folder);
+    if (copy < 0) Fail(errno, job == DiskWorker::Job::FlushFolder ? "cannot flush folder" : "cannot flush", path);
+    DiskWorker::Instance().Add(job, copy, path);
+}
+
+/// Opens the file at `path`, if there is one, so that the disk worker and not the caller closes
+/// it last once it is replaced or removed.
+int Hold(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK); }
+void Release(int held, const std::string& path) {
+    if (held >= 0) DiskWorker::Instance().Add(DiskWorker::Job::Release, held, path);
 }
 
 }  // namespace
@@ -188,16 +204,28 @@ void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
         }
         done += static_cast<std::size_t>(n);
     }
-    FlushLater(fd.Get(), path, false);
+    FlushLater(fd.Get(), path, DiskWorker::Job::FlushFile);
     if (fd.Close() != 0) Fail(errno, "cannot close", path);
 }
 
 void DiskFileSystem::Rename(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) Fail(errno, "cannot rename to \"" + to + "\"", from);
+    int held = Hold(to);
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        int code = errno;
+        if (held >= 0) ::close(held);
+        Fail(code, "cannot rename to \"" + to + "\"", from);
+    }
+    Release(held, to);
 }
 
 void DiskFileSystem::Remove(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail(errno, "cannot remove", path);
+    int held = Hold(path);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        int code = errno;
+        if (held >= 0) ::close(held);
+        Fail(code, "cannot remove", path);
+    }
+    Release(held, path);
 }
 
 std::vector<std::string> DiskFileSystem::List(const std::string& folder) {
@@ -218,7 +246,7 @@ std::vector<std::string> DiskFileSystem::List(const std::string& folder) {
 void DiskFileSystem::SyncFolder(const std::string& folder) {
     Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() < 0) Fail(errno, "cannot open folder", folder);
-    FlushLater(fd.Get(), folder, true);
+    FlushLater(fd.Get(), folder, DiskWorker::Job::FlushFolder);
 }
 
 void DiskFileSystem::MakeFolders(const std::string& folder) {

@@ -6,9 +6,9 @@
 // Files are replaced atomically (WriteAtomically: write a temporary beside the target, rename it
 // over the target), so a reader, or a process started after this one was killed, sees either the
 // old bytes or the new ones. The real file system flushes each written file and folder to the disk
-// on a thread of its own, in order, so that the game never waits on the disk; a normal exit waits
-// for those flushes. Against a power cut in the moment between a rename and its flush, the journal
-// of the usual Linux file systems writes a replaced file's data before the rename.
+// on a thread of its own, in order, and lets go of replaced and removed files there too, so that
+// the game never waits on the disk; a normal exit waits for that thread. Against a power cut in the moment between a
+// rename and its flush, the journal of the usual Linux file systems writes a replaced file's data before the rename.
 
 #include <stdexcept>
 #include <string>
