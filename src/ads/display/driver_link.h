@@ -29,8 +29,8 @@ private:
     int networkHook_ = 0, fillHook_ = 0;
 };
 
-/// Reachability as the driver's `network` command sets it: the ads' back-off hears the
-/// connection come back. Off the driver the state never changes.
+/// Reachability as the driver's `network` command sets it, in place of the probing monitor when
+/// the game is driven: the context and the ads' back-off hear the connection go and come back.
 class DriverReachability final : public Tavo::Network::Monitors::IInternetMonitor {
 public:
     DriverReachability();
