@@ -197,6 +197,9 @@ Data ParseJson(std::string_view text, const std::string& file) {
         for (std::size_t i = 0; i < e.byte && i < text.size(); ++i)
             if (text[i] == '\n') ++line;
         throw ContentError(SourceLocation{name, line}, fmt::format("bad JSON ({})", e.what()));
+    } catch (const nlohmann::json::exception& e) {
+        // Well-formed but not representable, such as a number beyond a double's range.
+        throw ContentError(SourceLocation{name, 0}, fmt::format("bad JSON ({})", e.what()));
     }
 }
 

@@ -102,6 +102,7 @@ TEST(FieldsTest, ErrorsNameTheFieldAndTheChoices) {
     EXPECT_NE(message(R"({"size": 1, "pressed": 1e40})").find("expected a whole number"), std::string::npos);
     EXPECT_NE(message(R"({"size": 1, "pressed": 4294967296})").find("out of range"), std::string::npos);
     EXPECT_NE(message(R"({"size": 1e300})").find("out of range"), std::string::npos);
+    EXPECT_NE(message(R"({"size": 1e400})").find("bad JSON"), std::string::npos);  // beyond a double
 }
 
 TEST(FieldsTest, WritesWhatItReadsAndCallsBindableOperations) {
