@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/core/log.h"
+#include "engine/render/opacity.h"
 
 namespace engine {
 namespace {
@@ -203,26 +204,17 @@ void FontAtlas::Insert(Glyph& g, const SDL_Surface& letter) {
     g.uv = {x / fp, y / fp, w / fp, h / fp};
 }
 
-namespace {
-/// White pixels of the given opacities, as the texture takes them.
-std::vector<std::uint32_t> White(const std::uint8_t* alpha, std::size_t count) {
-    std::vector<std::uint32_t> out(count);
-    for (std::size_t i = 0; i < count; ++i) out[i] = PackPixel(255, 255, 255, alpha[i]);
-    return out;
-}
-}  // namespace
-
 const std::shared_ptr<Texture>& FontAtlas::Page(int index) {
     PageData& page = pages_.at(static_cast<std::size_t>(index));
-    if (!page.texture) {
-        page.texture = CreateTexture(pageSize_, pageSize_, White(page.alpha.data(), page.alpha.size()).data());
-        page.dirty = false;
-    } else if (page.dirty) {
-        // Only the rows new letters went into: a whole page each time would be most of a frame.
+    // A new page is made transparent on the render thread; then, as for later letters, only the
+    // rows new letters went into go up, as opacities. Made whole here, the title's page was
+    // 4 MiB of pixels widened and copied in the frame that first drew it.
+    if (!page.texture) page.texture = CreateTexture(pageSize_, pageSize_);
+    if (page.dirty) {
         int top = page.dirtyTop, rows = page.dirtyBottom - page.dirtyTop;
-        auto white = White(page.alpha.data() + static_cast<std::size_t>(top) * pageSize_,
-                           static_cast<std::size_t>(rows) * pageSize_);
-        page.texture->UpdateRegion(0, top, pageSize_, rows, white.data(), pageSize_);
+        if (rows > 0)
+            UpdateOpacity(*page.texture, 0, top, pageSize_, rows,
+                          page.alpha.data() + static_cast<std::size_t>(top) * pageSize_, pageSize_);
         page.dirty = false;
     }
     return page.texture;
