@@ -57,8 +57,10 @@ public:
         if (mainMs > kFrameBoundMs) {
             ++t_.framesOver;
             // Each long frame goes to the error stream, so that one run tells where to look.
-            fmt::print(stderr, "long frame {} ({}): {:.1f} ms, of which drawing {:.1f}\n", t_.frames, t_.current,
-                       mainMs, s.drawSeconds * 1000.0);
+            fmt::print(stderr, "long frame {} ({}): {:.1f} ms, of which drawing {:.1f}", t_.frames, t_.current, mainMs,
+                       s.drawSeconds * 1000.0);
+            if (!s.slowest.empty()) fmt::print(stderr, " ({:.1f} of it {})", s.slowestSeconds * 1000.0, s.slowest);
+            fmt::print(stderr, "\n");
         }
         if (mainMs > t_.longestMs) {
             t_.longestMs = mainMs;
