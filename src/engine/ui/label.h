@@ -5,7 +5,8 @@
 // `maxSize` down to `minSize` whose lines fit the element), draws an outline behind the letters,
 // and spaces lines by `lineSpacing` times the font's own line height. With `richText`,
 // `<sprite name="coin">` draws the picture `<iconFolder>/coin.svg` inline and
-// `<color=#RRGGBB>...</color>` colours a run. Sizes are canvas units.
+// `<color=#RRGGBB>...</color>` colours a run. Sizes are canvas units. Letters new to the atlas are
+// drawn on workers; until all of its letters are in, a label draws nothing.
 
 #include <map>
 #include <string>
@@ -64,6 +65,7 @@ private:
     Vec2 origin_{0};  // element-space offset of the block's upper left
     Color builtColor_{};
     bool iconsPending_ = false;
+    bool lettersPending_ = false;  // some letter is still being drawn on a worker
 };
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <utf8.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/async/jobs.h"
 #include "engine/ui/label.h"
 #include "engine/ui/support/ui_fixture.h"
 
@@ -111,6 +115,63 @@ TEST_F(LabelTest, SizesSharingAFaceFileMeasureAndDrawAsIfAlone) {
     EXPECT_EQ(small, smallAlone);
     EXPECT_NE(outlined, largeAlone);  // an outline is a face of its own
     EXPECT_GT(outlined[2], largeAlone[2]);
+}
+
+// Letters a label asks for are drawn on workers, with faces of their own, and land as the main
+// thread would have drawn them: the same advance, box and pixels, outlined or not, from either
+// face of the chain or from none.
+TEST_F(LabelTest, LettersDrawnOnWorkersAreTheLettersDrawnHere) {
+    const std::u32string letters = U"Ag\u00E9\uAC00\u0451\u82B1\U0001F9FF";
+    auto drawn = [&](int outline, bool onWorkers) {
+        Fonts::Clear();
+        FontAtlas& atlas = Fonts::Atlas(FontWeight::ExtraBold, 44, outline);
+        if (onWorkers) {
+            Jobs::SetDeterministic(false);
+            for (char32_t c : letters) EXPECT_EQ(atlas.Ready(c), nullptr);
+            auto ready = [&] {
+                for (char32_t c : letters)
+                    if (!atlas.Ready(c)) return false;
+                return true;
+            };
+            for (int i = 0; i < 500 && !ready(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                Step();
+            }
+            Jobs::SetDeterministic(true);
+            EXPECT_TRUE(ready());  // else Get would draw them here
+        }
+        std::vector<std::vector<float>> out;
+        for (char32_t c : letters) {
+            const Glyph& g = atlas.Get(c);
+            std::vector<float> v{static_cast<float>(g.found), g.advance, g.box.x, g.box.y, g.box.width, g.box.height};
+            const auto* px = atlas.Page(g.page)->Pixels();
+            int side = atlas.PageSize();
+            for (int y = static_cast<int>(g.uv.y * side); y < static_cast<int>((g.uv.y + g.uv.height) * side); ++y)
+                for (int x = static_cast<int>(g.uv.x * side); x < static_cast<int>((g.uv.x + g.uv.width) * side); ++x)
+                    v.push_back(AlphaOf((*px)[static_cast<std::size_t>(y) * side + x]));
+            out.push_back(std::move(v));
+        }
+        return out;
+    };
+    for (int outline : {0, 3}) {
+        auto here = drawn(outline, false);
+        EXPECT_EQ(drawn(outline, true), here) << "outline " << outline;
+        EXPECT_GT(here[0].size(), 100u);
+    }
+}
+
+// A label shows nothing until every letter of it is in: never a word with holes in it.
+TEST_F(LabelTest, ALabelDrawsOnceAllItsLettersAreIn) {
+    Fonts::Clear();
+    auto& l = MakeLabel({600, 100}, "Trickdoor");
+    l.outlineWidth = 4;
+    Build(l);
+    EXPECT_TRUE(l.Mesh(l.Element()->GetRect(), 1).batches.empty());
+    Step();
+    const UiMesh& mesh = l.Mesh(l.Element()->GetRect(), 1);
+    std::size_t quads = 0;
+    for (const auto& b : mesh.batches) quads += b.indices.size() / 6;
+    EXPECT_EQ(quads, 18u);  // nine letters and their outlines
 }
 
 TEST_F(LabelTest, WrapsAtSpacesBetweenJapaneseCharactersAndInsideLongWords) {
