@@ -112,8 +112,9 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect, float scale) {
     if (outlinePx > 0) glyphs(&Fonts::Atlas(font, atlas->PixelSize(), outlinePx));
     glyphs(nullptr);
     if (lettersPending_) {
-        // Drawn on workers: the label shows once all its letters are in, never a part of them.
-        mesh.Clear();
+        // Drawn on workers: until all of them are in, the label shows what it showed before (nothing
+        // at first), never a part of its new text.
+        mesh = shown_;
         return;
     }
     for (std::size_t k = 0; k < block_.items.size(); ++k) {
@@ -133,6 +134,7 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect, float scale) {
         Vec2 p = origin_ + Vec2(lineX(item.line), 0) + Vec2(item.pen.x, item.pen.y - atlas->Descent()) / scale;
         mesh.Quad(picture->texture, {p.x + (item.advance / scale - w) / 2, p.y, w, h}, {0, 0, 1, 1});
     }
+    shown_ = mesh;
 }
 
 std::vector<std::string> Label::Lines() const {

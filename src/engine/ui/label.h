@@ -6,7 +6,8 @@
 // and spaces lines by `lineSpacing` times the font's own line height. With `richText`,
 // `<sprite name="coin">` draws the picture `<iconFolder>/coin.svg` inline and
 // `<color=#RRGGBB>...</color>` colours a run. Sizes are canvas units. Letters new to the atlas are
-// drawn on workers; until all of its letters are in, a label draws nothing.
+// drawn on workers; until all of a new text's letters are in, a label goes on showing the text it
+// showed before (nothing, at first).
 
 #include <map>
 #include <string>
@@ -66,6 +67,7 @@ private:
     Color builtColor_{};
     bool iconsPending_ = false;
     bool lettersPending_ = false;  // some letter is still being drawn on a worker
+    UiMesh shown_;                 // the last text built with all its letters in
 };
 
 }  // namespace engine

@@ -160,18 +160,27 @@ TEST_F(LabelTest, LettersDrawnOnWorkersAreTheLettersDrawnHere) {
     }
 }
 
-// A label shows nothing until every letter of it is in: never a word with holes in it.
-TEST_F(LabelTest, ALabelDrawsOnceAllItsLettersAreIn) {
+// A label shows a text once every letter of it is in, never a word with holes in it: nothing at
+// first, and the text before while a new one's letters are drawn.
+TEST_F(LabelTest, ALabelShowsATextOnceAllItsLettersAreIn) {
     Fonts::Clear();
     auto& l = MakeLabel({600, 100}, "Trickdoor");
     l.outlineWidth = 4;
-    Build(l);
-    EXPECT_TRUE(l.Mesh(l.Element()->GetRect(), 1).batches.empty());
+    auto quads = [&] {
+        Build(l);
+        std::size_t n = 0;
+        for (const auto& b : l.Mesh(l.Element()->GetRect(), 1).batches) n += b.indices.size() / 6;
+        return n;
+    };
+    EXPECT_EQ(quads(), 0u);
     Step();
-    const UiMesh& mesh = l.Mesh(l.Element()->GetRect(), 1);
-    std::size_t quads = 0;
-    for (const auto& b : mesh.batches) quads += b.indices.size() / 6;
-    EXPECT_EQ(quads, 18u);  // nine letters and their outlines
+    EXPECT_EQ(quads(), 18u);  // nine letters and their outlines
+    l.SetText("Trick");       // letters it has: at once
+    EXPECT_EQ(quads(), 10u);
+    l.SetText("Trickdoor 2");  // a new letter: the text before until it is in
+    EXPECT_EQ(quads(), 10u);
+    Step();
+    EXPECT_EQ(quads(), 20u);
 }
 
 TEST_F(LabelTest, WrapsAtSpacesBetweenJapaneseCharactersAndInsideLongWords) {
