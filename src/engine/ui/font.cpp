@@ -117,10 +117,14 @@ class WorkerFaces {
 public:
     static Letter Draw(const std::string& file, int size, int outline, char32_t c) {
         std::lock_guard lock(Mutex());
-        auto& face = Faces()[{file, outline}];
-        if (!face) face = std::make_unique<OpenFace>(file, size, outline);
+        // One face a file, set to each letter's size and outline: a worker draws a letter once, so
+        // what a face caches is of no use here, and every face kept open costs memory.
+        auto& face = Faces()[file];
+        if (!face) face = std::make_unique<OpenFace>(file, size, 0);
         if (!face->font) return {};
-        return DrawLetter(face->At(size), c);
+        TTF_Font* font = face->At(size);
+        if (TTF_GetFontOutline(font) != outline) TTF_SetFontOutline(font, outline);
+        return DrawLetter(font, c);
     }
     static void Clear() {
         std::lock_guard lock(Mutex());
@@ -132,8 +136,8 @@ private:
         static std::mutex m;
         return m;
     }
-    static std::map<std::pair<std::string, int>, std::unique_ptr<OpenFace>>& Faces() {
-        static std::map<std::pair<std::string, int>, std::unique_ptr<OpenFace>> faces;
+    static std::map<std::string, std::unique_ptr<OpenFace>>& Faces() {
+        static std::map<std::string, std::unique_ptr<OpenFace>> faces;
         return faces;
     }
 };

@@ -122,17 +122,21 @@ TEST_F(LabelTest, SizesSharingAFaceFileMeasureAndDrawAsIfAlone) {
 // face of the chain or from none.
 TEST_F(LabelTest, LettersDrawnOnWorkersAreTheLettersDrawnHere) {
     const std::u32string letters = U"Ag\u00E9\uAC00\u0451\u82B1\U0001F9FF";
-    auto drawn = [&](int outline, bool onWorkers) {
+    auto drawn = [&](bool onWorkers) {
         Fonts::Clear();
-        FontAtlas& atlas = Fonts::Atlas(FontWeight::ExtraBold, 44, outline);
+        // A letter and its stroke, as a label asks for them: the workers' face of each file
+        // switches between the two.
+        std::vector<FontAtlas*> atlases{&Fonts::Atlas(FontWeight::ExtraBold, 44, 3),
+                                        &Fonts::Atlas(FontWeight::ExtraBold, 44, 0)};
         if (onWorkers) {
             Jobs::SetDeterministic(false);
-            for (char32_t c : letters) EXPECT_EQ(atlas.Ready(c), nullptr);
             auto ready = [&] {
+                bool all = true;
                 for (char32_t c : letters)
-                    if (!atlas.Ready(c)) return false;
-                return true;
+                    for (FontAtlas* a : atlases) all = a->Ready(c) && all;
+                return all;
             };
+            EXPECT_FALSE(ready());
             for (int i = 0; i < 500 && !ready(); ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 Step();
@@ -141,23 +145,25 @@ TEST_F(LabelTest, LettersDrawnOnWorkersAreTheLettersDrawnHere) {
             EXPECT_TRUE(ready());  // else Get would draw them here
         }
         std::vector<std::vector<float>> out;
-        for (char32_t c : letters) {
-            const Glyph& g = atlas.Get(c);
-            std::vector<float> v{static_cast<float>(g.found), g.advance, g.box.x, g.box.y, g.box.width, g.box.height};
-            const auto* px = atlas.Page(g.page)->Pixels();
-            int side = atlas.PageSize();
-            for (int y = static_cast<int>(g.uv.y * side); y < static_cast<int>((g.uv.y + g.uv.height) * side); ++y)
-                for (int x = static_cast<int>(g.uv.x * side); x < static_cast<int>((g.uv.x + g.uv.width) * side); ++x)
-                    v.push_back(AlphaOf((*px)[static_cast<std::size_t>(y) * side + x]));
-            out.push_back(std::move(v));
-        }
+        for (FontAtlas* atlas : atlases)
+            for (char32_t c : letters) {
+                const Glyph& g = atlas->Get(c);
+                std::vector<float> v{
+                    static_cast<float>(g.found), g.advance, g.box.x, g.box.y, g.box.width, g.box.height};
+                const auto* px = atlas->Page(g.page)->Pixels();
+                int side = atlas->PageSize();
+                for (int y = static_cast<int>(g.uv.y * side); y < static_cast<int>((g.uv.y + g.uv.height) * side); ++y)
+                    for (int x = static_cast<int>(g.uv.x * side); x < static_cast<int>((g.uv.x + g.uv.width) * side);
+                         ++x)
+                        v.push_back(AlphaOf((*px)[static_cast<std::size_t>(y) * side + x]));
+                out.push_back(std::move(v));
+            }
         return out;
     };
-    for (int outline : {0, 3}) {
-        auto here = drawn(outline, false);
-        EXPECT_EQ(drawn(outline, true), here) << "outline " << outline;
-        EXPECT_GT(here[0].size(), 100u);
-    }
+    auto here = drawn(false);
+    EXPECT_EQ(drawn(true), here);
+    EXPECT_GT(here[0].size(), 100u);
+    EXPECT_NE(here[0], here[letters.size()]);  // the stroke is not the letter
 }
 
 // A label shows a text once every letter of it is in, never a word with holes in it: nothing at
