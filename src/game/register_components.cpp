@@ -1,5 +1,7 @@
 #include "game/register_components.h"
 
+#include "data/sheet/rsd_asset.h"
+#include "engine/content/preload.h"
 #include "engine/scene/component.h"
 #include "game/actions/level_end_actions.h"
 #include "game/ads/register_ad_components.h"
@@ -22,6 +24,9 @@
 namespace game_layer {
 void RegisterComponents() {
     engine::ComponentRegistry::Register<Games::GameContext>();
+    // The composition root reads the game's sheets as it wakes: they are read ahead on a worker.
+    for (const char* field : {"gameSheetData", "localizeData"})
+        engine::Preloads::Register("GameContext", field, Qorv::Sheet::RSDAsset::ReadAhead);
     engine::ComponentRegistry::Register<Games::GameScene>();
     engine::ComponentRegistry::Register<Games::GamePresenter>();
     engine::ComponentRegistry::Register<Games::LevelPlayer>();

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "data/sheet/csv_serializer.h"
@@ -6,6 +7,8 @@
 #include "data/sheet/id_generator.h"
 #include "data/sheet/rsd_asset.h"
 #include "data/sheet/sheet_rows.h"
+#include "engine/content/content.h"
+#include "engine/content/preload.h"
 #include "engine/net/loopback_server.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -96,6 +99,48 @@ TEST_F(SheetTest, RowsAreReadByMemberNameWithTheirIds) {
     EXPECT_TRUE(asset.GetSheet<SheetLevelData>("Nope").empty());
     EXPECT_EQ(Logged(engine::LogLevel::Error, "[RSDAsset] GetSheet : Cannot to find 'Nope' in cached data ..."), 1);
     EXPECT_EQ(asset.RequestData(), "LevelRepo:Rows,LevelProduct:Rows,Eraser:Columns,Listed:Rows,Ghost:Rows");
+}
+
+/// Every row of `T` in each sheet of `asset` that holds `T`, as its fields write it.
+template <class T>
+std::vector<std::string> RowsOf(const RSDAsset& asset) {
+    std::vector<std::string> out;
+    for (const auto& d : asset.SheetDescriptions())
+        if (RowTypes::Find(d._targetClass)->type == typeid(T))
+            for (const T& row : asset.GetSheet<T>(d._sheetName))
+                out.push_back(d._sheetName + " " + engine::TypeInfoOf<T>().Write(&row).ToJson());
+    return out;
+}
+
+// The game's sheets read ahead on a worker, as the scene that wakes the composition root comes
+// in, are the sheets it would have read itself as it woke; and once in, they are not read again.
+TEST_F(SheetTest, SheetsReadAheadAreTheOnesReadOnTheSpot) {
+    namespace fs = std::filesystem;
+    RegisterGameRowTypes();
+    std::string root = engine::Content::Root();
+    fs::path dir = fs::temp_directory_path() / "trickdoor-sheets-ahead";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    for (const char* f : {"GameSheets.json", "game_sheets.json"})
+        fs::copy_file(fs::path(TRICKDOOR_SOURCE_DIR) / "content/data" / f, dir / "data" / f);
+    engine::Content::SetRoot(dir.string());
+    auto here = RSDAsset::LoadRead("data/GameSheets", {});
+    engine::HeldAsset held = RSDAsset::ReadAhead("data/GameSheets");
+    Step();
+    ASSERT_TRUE(held.IsDone());
+    fs::remove_all(dir / "data");  // only what was read ahead can answer now
+    auto ahead = RSDAsset::LoadRead("data/GameSheets", {});
+    held.Release();
+    engine::Content::SetRoot(root);
+    fs::remove_all(dir);
+    ASSERT_TRUE(here->HasData());
+    ASSERT_TRUE(ahead->HasData());
+    EXPECT_GT(RowsOf<SheetLevelData>(*here).size(), 40u);
+    EXPECT_EQ(RowsOf<SheetLevelData>(*ahead), RowsOf<SheetLevelData>(*here));
+    EXPECT_EQ(RowsOf<SheetShopData>(*ahead), RowsOf<SheetShopData>(*here));
+    EXPECT_EQ(RowsOf<Games::SheetGiftData>(*ahead), RowsOf<Games::SheetGiftData>(*here));
+    EXPECT_EQ(RowsOf<Games::SheetMapConfig>(*ahead), RowsOf<Games::SheetMapConfig>(*here));
+    EXPECT_EQ(ahead->GetFieldNames<SheetShopData>(), here->GetFieldNames<SheetShopData>());
 }
 
 TEST_F(SheetTest, DuplicateIdsFailTheStrictReaderAndAreSkippedByTheLenientOne) {

@@ -55,6 +55,9 @@ std::string Report(const std::string& extra, const std::vector<Sample>& samples)
 
 /// Seconds on a steady clock.
 double Now();
+/// Seconds of processor time the calling thread has had: what a frame cost it, however long
+/// other work on the same cores kept it waiting.
+double ThreadSeconds();
 double PeakRssMib();
 
 /// The shared sprite: a soft ball of 32x32 pixels (engine::Pixel), transparent at the corners.

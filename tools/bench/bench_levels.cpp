@@ -5,6 +5,8 @@
 //   logic_ms_mean       the frame less drawing and presenting, on average
 //   main_thread_ms_max  the longest frame less presenting (the main thread busy)
 //   frames_over_16ms    how many frames held the main thread longer than 16 ms
+//   own_ms_max, frames_own_over_16ms  the same in the main thread's own processor time, which
+//                       leaves out what other work on the same cores kept it waiting
 //   worst_level         the level on screen, or being opened, during that frame
 //   peak_rss_mib        the process's peak resident memory
 #if __has_include("bench.h")
@@ -14,7 +16,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -34,17 +35,10 @@ namespace fs = std::filesystem;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kFrameBoundMs = 16.0;
 
-/// The calling thread's processor time: what it ran, not what it waited.
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 /// What the frames took. Kept by the bench, not the host: the game owns the host and ends with it.
 struct FrameTimes {
-    double logicMs = 0, longestMs = 0;
-    long frames = 0, framesOver = 0;
+    double logicMs = 0, longestMs = 0, longestOwnMs = 0;
+    long frames = 0, framesOver = 0, framesOwnOver = 0;
     std::string current = "boot", longestDuring;
 };
 
@@ -55,11 +49,13 @@ public:
 
     void Open(engine::Engine& engine) override { inner_.Open(engine); }
     void Frame() override {
-        double start = bench::Now();
-        double cpuStart = ThreadCpuSeconds();
+        double start = bench::Now(), own = bench::ThreadSeconds();
         inner_.Frame();
         double ms = (bench::Now() - start) * 1000.0;
-        double cpuMs = (ThreadCpuSeconds() - cpuStart) * 1000.0;
+        // Presenting is waiting, which takes no processor time of the main thread's own.
+        double ownMs = (bench::ThreadSeconds() - own) * 1000.0;
+        t_.longestOwnMs = std::max(t_.longestOwnMs, ownMs);
+        t_.framesOwnOver += ownMs > kFrameBoundMs;
         const auto& s = inner_.GetRenderer().LastFrame();
         double mainMs = ms - s.presentSeconds * 1000.0;
         t_.logicMs += mainMs - s.drawSeconds * 1000.0;
@@ -67,8 +63,10 @@ public:
         if (mainMs > kFrameBoundMs) {
             ++t_.framesOver;
             // Each long frame goes to the error stream, so that one run tells where to look.
-            fmt::print(stderr, "long frame {} ({}): {:.1f} ms, of which drawing {:.1f}, on a core {:.1f}\n", t_.frames,
-                       t_.current, mainMs, s.drawSeconds * 1000.0, cpuMs);
+            fmt::print(stderr, "long frame {} ({}): {:.1f} ms ({:.1f} on a core), of which drawing {:.1f}", t_.frames,
+                       t_.current, mainMs, ownMs, s.drawSeconds * 1000.0);
+            if (!s.slowest.empty()) fmt::print(stderr, " ({:.1f} of it {})", s.slowestSeconds * 1000.0, s.slowest);
+            fmt::print(stderr, "\n");
         }
         if (mainMs > t_.longestMs) {
             t_.longestMs = mainMs;
@@ -235,9 +233,10 @@ std::string RunLevels(const bench::Args&) {
     fs::remove_all(folder);
     return fmt::format(
         "{{\"case\":\"levels\",\"levels\":{},\"shipped\":{},\"frames\":{},\"logic_ms_mean\":{:.4f},"
-        "\"main_thread_ms_max\":{:.2f},\"frames_over_16ms\":{},\"worst_level\":\"{}\",\"peak_rss_mib\":{:.1f}}}",
+        "\"main_thread_ms_max\":{:.2f},\"frames_over_16ms\":{},\"own_ms_max\":{:.2f},\"frames_own_over_16ms\":{},"
+        "\"worst_level\":\"{}\",\"peak_rss_mib\":{:.1f}}}",
         played.size(), shipped.size(), times.frames, times.logicMs / std::max(1L, times.frames), times.longestMs,
-        times.framesOver, times.longestDuring, bench::PeakRssMib());
+        times.framesOver, times.longestOwnMs, times.framesOwnOver, times.longestDuring, bench::PeakRssMib());
 }
 
 }  // namespace

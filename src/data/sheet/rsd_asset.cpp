@@ -1,9 +1,27 @@
 #include "data/sheet/rsd_asset.h"
 
+#include "data/sheet/converter.h"
 #include "data/sheet/fetch_request.h"
 #include "engine/content/content.h"
+#include "engine/content/preload.h"
 #include "engine/net/http.h"
 #include "engine/scene/component.h"
+
+namespace Qorv::Sheet {
+/// An asset read ahead: its tables, with no parent yet.
+struct ReadSheets {
+    std::shared_ptr<RSDAsset> asset;
+};
+}  // namespace Qorv::Sheet
+
+template <>
+struct engine::AssetKind<Qorv::Sheet::ReadSheets> {
+    static std::shared_ptr<Qorv::Sheet::ReadSheets> Load(const std::string& address) {
+        auto asset = Qorv::Sheet::RSDAsset::LoadFromContent(address);
+        asset->Init({}, Qorv::Sheet::RSDAsset::GameReader());
+        return std::make_shared<Qorv::Sheet::ReadSheets>(Qorv::Sheet::ReadSheets{std::move(asset)});
+    }
+};
 
 namespace Qorv::Sheet {
 
@@ -34,6 +52,30 @@ std::shared_ptr<RSDAsset> RSDAsset::LoadFromContent(const std::string& address) 
     }
     engine::ReadContext ctx;
     engine::TypeInfoOf<RSDAsset>().Read(asset.get(), described, ctx);
+    return asset;
+}
+
+std::shared_ptr<IRSDSerializer> RSDAsset::GameReader() {
+    return std::make_shared<RSDSerializerDefaultMini>(std::make_shared<RSDConverterAOT>());
+}
+
+engine::HeldAsset RSDAsset::ReadAhead(const std::string& address) {
+    return engine::HeldAsset(engine::Assets::Load<ReadSheets>(address));
+}
+
+std::shared_ptr<RSDAsset> RSDAsset::LoadRead(const std::string& address, engine::Ref<engine::Component> parent) {
+    auto read = engine::Assets::LoadNow<ReadSheets>(address);  // what was read ahead, or read now
+    auto done = read.Result();
+    engine::Assets::Release(read);
+    if (!done) {
+        // Read again here, so that the fault reaches the caller as it would have.
+        auto asset = LoadFromContent(address);
+        asset->Init(std::move(parent), GameReader());
+        return asset;
+    }
+    // The rows are shared and never change: the copy is of the tables' index, not of their rows.
+    auto asset = std::make_shared<RSDAsset>(*done->asset);
+    asset->parent_ = std::move(parent);
     return asset;
 }
 

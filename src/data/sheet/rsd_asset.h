@@ -21,7 +21,8 @@
 
 namespace engine {
 class Component;
-}
+class HeldAsset;
+}  // namespace engine
 
 namespace Qorv::Sheet {
 
@@ -36,6 +37,14 @@ public:
     static void Describe(engine::Fields<RSDAsset>& f);
     /// Reads an asset file by content address ("data/GameSheets").
     static std::shared_ptr<RSDAsset> LoadFromContent(const std::string& address);
+    /// The game's reader: the strict one with the ahead-of-time converter.
+    static std::shared_ptr<IRSDSerializer> GameReader();
+    /// The asset at `address`, kept by `parent` and read with the game's reader, as
+    /// LoadFromContent and Init would give it. Read here, or taken from a read ahead (ReadAhead)
+    /// that is in by now.
+    static std::shared_ptr<RSDAsset> LoadRead(const std::string& address, engine::Ref<engine::Component> parent);
+    /// Starts reading the asset at `address` with its baked JSON on a worker, for LoadRead to take.
+    static engine::HeldAsset ReadAhead(const std::string& address);
 
     const std::string& CachedJsonData() const { return _cachedJsonData; }
     const std::vector<RSDSheetDesc>& SheetDescriptions() const { return _sheets; }

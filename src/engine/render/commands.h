@@ -31,11 +31,19 @@ struct Make {
     int width, height;
     bool target;
 };
-/// Replaces the pixels of `rect` (rows top to bottom, tightly packed).
+/// Replaces the pixels of `rect` (rows top to bottom, tightly packed); none makes it transparent,
+/// so a blank texture costs the recording thread nothing.
 struct Upload {
     TextureSlot* slot;
     PixelRect rect;
     std::vector<Pixel> pixels;
+};
+/// Replaces the pixels of `rect` with white ones of these opacities (a byte a pixel, tightly
+/// packed): letters, widened to pixels here rather than on the thread that recorded them.
+struct UploadOpacity {
+    TextureSlot* slot;
+    PixelRect rect;
+    std::vector<std::uint8_t> opacity;
 };
 struct Free {
     std::shared_ptr<TextureSlot> slot;
@@ -68,8 +76,8 @@ struct Read {
 struct Present {};
 }  // namespace command
 
-using Command = std::variant<command::Make, command::Upload, command::Free, command::Target, command::Fill,
-                             command::Clip, command::Draw, command::Read, command::Present>;
+using Command = std::variant<command::Make, command::Upload, command::UploadOpacity, command::Free, command::Target,
+                             command::Fill, command::Clip, command::Draw, command::Read, command::Present>;
 
 /// One hand-over's worth of commands with the vertices they draw.
 struct CommandList {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/render/opacity.h"
 
 namespace engine::render_detail {
 namespace {
@@ -85,13 +86,17 @@ public:
         SDL_SetTextureScaleMode(c.slot->native, SDL_ScaleModeLinear);
     }
     void operator()(command::Upload& c) {
-        if (c.slot->native) {
-            SDL_Rect rect = ToSdl(c.rect);
-            SDL_UpdateTexture(c.slot->native, &rect, c.pixels.data(), c.rect.width * 4);
-        }
+        if (c.pixels.empty()) c.pixels.assign(static_cast<std::size_t>(c.rect.width) * c.rect.height, 0);
+        Put(c.slot, c.rect, c.pixels.data());
         // The texture has its copy now. A level start uploads tens of megabytes in one list, so
         // each upload's pixels go as soon as they are in, not with the list.
         std::vector<Pixel>().swap(c.pixels);
+    }
+    void operator()(command::UploadOpacity& c) {
+        std::vector<Pixel> white(c.opacity.size());
+        WidenOpacity(c.opacity.data(), c.opacity.size(), white.data());
+        std::vector<std::uint8_t>().swap(c.opacity);
+        Put(c.slot, c.rect, white.data());
     }
     void operator()(const command::Free& c) {
         if (c.slot->native) SDL_DestroyTexture(c.slot->native);
@@ -152,6 +157,12 @@ public:
     }
 
 private:
+    static void Put(TextureSlot* slot, const PixelRect& r, const Pixel* pixels) {
+        if (!slot->native) return;
+        SDL_Rect rect = ToSdl(r);
+        SDL_UpdateTexture(slot->native, &rect, pixels, r.width * 4);
+    }
+
     SDL_Renderer* r_;
     CommandList& list_;
     FramePacer& pacer_;

@@ -213,6 +213,17 @@ void Renderer::ClearRect(const Rect* viewport, float targetHeight, const Color& 
     thread_->Record(command::Fill{{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, rect});
 }
 
+template <class F>
+void Renderer::Timed(const Renderable& r, F&& draw) {
+    auto start = std::chrono::steady_clock::now();
+    draw();
+    double s = SecondsSince(start);
+    if (s > stats_.slowestSeconds) {
+        stats_.slowestSeconds = s;
+        slowest_ = &r;
+    }
+}
+
 void Renderer::RenderPasses(GeometrySink& sink, bool clearTargets) {
     auto start = std::chrono::steady_clock::now();
     stats_ = {};
@@ -240,13 +251,16 @@ void Renderer::RenderPasses(GeometrySink& sink, bool clearTargets) {
     if (!pass_.empty()) {
         SortForDrawing(pass_);
         batcher.Begin(Projection::Screen(static_cast<float>(height_)), static_cast<float>(height_));
-        for (Renderable* r : pass_) r->Draw(batcher);
+        for (Renderable* r : pass_) Timed(*r, [&] { r->Draw(batcher); });
         batcher.Flush();
         stats_.batches += batcher.BatchCount();
         stats_.triangles += batcher.TriangleCount();
         stats_.renderables += static_cast<int>(pass_.size());
     }
     batcher.SetSink(NullSink());  // `sink` may not outlive this call
+    if (slowest_ && stats_.slowestSeconds > 0.001)
+        stats_.slowest = DemangledName(typeid(*slowest_)) + " on " + slowest_->GetObject().Path();
+    slowest_ = nullptr;
     stats_.drawSeconds = SecondsSince(start);
 }
 
@@ -275,7 +289,7 @@ void Renderer::DrawCamera(Camera& camera, Batcher& batcher, GeometrySink& sink, 
     if (clip) batcher.PushClip(camera.Viewport());
     for (Renderable* r : pass_) {
         try {
-            DrawMasked(*r, batcher);  // through the sprite masks when it meets them
+            Timed(*r, [&] { DrawMasked(*r, batcher); });  // through the sprite masks when it meets them
         } catch (const std::exception& e) {
             Log::Exception(e);
         }

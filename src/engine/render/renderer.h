@@ -90,6 +90,8 @@ public:
         int triangles = 0;
         double drawSeconds = 0;     // building and recording the picture
         double presentSeconds = 0;  // waiting for the frame before it, and handing this one over
+        double slowestSeconds = 0;  // the renderable that took longest to draw
+        std::string slowest;        // its kind and object, when it took over a millisecond
     };
     const FrameStats& LastFrame() const { return stats_; }
 
@@ -98,6 +100,9 @@ private:
     void DrawStep();
     void RenderPasses(GeometrySink& sink, bool clearTargets);
     void DrawCamera(Camera& camera, Batcher& batcher, GeometrySink& sink, bool clearTargets);
+    template <class F>
+    void Timed(const Renderable& r, F&& draw);
+    const Renderable* slowest_ = nullptr;
     void SetTarget(Texture* target);
     void ClearRect(const Rect* viewport, float targetHeight, const Color& color);
 

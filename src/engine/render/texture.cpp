@@ -8,6 +8,7 @@
 
 #include "engine/render/device.h"
 #include "engine/render/draw.h"
+#include "engine/render/opacity.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/render_thread.h"
 
@@ -119,6 +120,25 @@ public:
         if (!device_->thread) return;
         device_->thread->Record(command::Upload{slot_.get(), {x, y, w, h}, Packed(rgba, w, h, pitchPixels)});
     }
+    /// Transparent, made so on the render thread.
+    void Blank() {
+        if (keep_) pixels_.assign(static_cast<std::size_t>(w_) * h_, 0);
+        if (device_->thread) device_->thread->Record(command::Upload{slot_.get(), {0, 0, w_, h_}, {}});
+    }
+    void UpdateOpacity(int x, int y, int w, int h, const std::uint8_t* alpha, int pitch) {
+        if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > w_ || y + h > h_) return;
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h);
+        for (int row = 0; row < h; ++row)
+            std::memcpy(&rows[static_cast<std::size_t>(row) * w], alpha + static_cast<std::ptrdiff_t>(row) * pitch,
+                        static_cast<std::size_t>(w));
+        if (keep_) {
+            std::vector<Pixel> white(rows.size());
+            WidenOpacity(rows.data(), rows.size(), white.data());
+            CopyRegion(pixels_, w_, h_, x, y, w, h, white.data(), w);
+        }
+        if (device_->thread)
+            device_->thread->Record(command::UploadOpacity{slot_.get(), {x, y, w, h}, std::move(rows)});
+    }
     void Clear(const Color& c) override {
         RenderThread* t = device_->thread;
         if (!t) return;
@@ -160,13 +180,28 @@ std::shared_ptr<Texture> CreateTexture(int width, int height, const std::uint32_
     auto device = LiveDevice();
     if (!device) return std::make_shared<MemoryTexture>(width, height, rgba);
     auto t = std::make_shared<DeviceTexture>(device, width, height, false, keepPixels);
-    if (rgba) {
+    if (rgba)
         t->Update(rgba, width);
-    } else {
-        std::vector<std::uint32_t> clear(static_cast<std::size_t>(width) * height, 0);
-        t->Update(clear.data(), width);
-    }
+    else
+        t->Blank();
     return t;
+}
+
+void WidenOpacity(const std::uint8_t* alpha, std::size_t count, Pixel* out) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = PackPixel(255, 255, 255, alpha[i]);
+}
+
+void UpdateOpacity(Texture& texture, int x, int y, int width, int height, const std::uint8_t* alpha, int pitch) {
+    if (auto* device = dynamic_cast<DeviceTexture*>(&texture)) {
+        device->UpdateOpacity(x, y, width, height, alpha, pitch);
+        return;
+    }
+    if (width <= 0 || height <= 0) return;
+    std::vector<Pixel> white(static_cast<std::size_t>(width) * height);
+    for (int row = 0; row < height; ++row)
+        WidenOpacity(alpha + static_cast<std::ptrdiff_t>(row) * pitch, static_cast<std::size_t>(width),
+                     &white[static_cast<std::size_t>(row) * width]);
+    texture.UpdateRegion(x, y, width, height, white.data(), width);
 }
 
 std::shared_ptr<RenderTexture> CreateRenderTexture(int width, int height) {

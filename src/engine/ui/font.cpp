@@ -5,12 +5,22 @@
 
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <tuple>
 
+#include "engine/async/jobs.h"
 #include "engine/core/log.h"
+#include "engine/render/opacity.h"
 
 namespace engine {
+/// A letter as the face draws it: its metrics and, drawn white, its opacities.
+struct Letter {
+    int minx = 0, advance = 0, ascent = 0;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> alpha;  // none for a blank letter or one that would not draw
+};
+
 namespace {
 constexpr const char* kMplus = "/usr/share/fonts/opentype/mplus/";
 constexpr const char* kNanum = "/usr/share/fonts/truetype/nanum/";
@@ -19,9 +29,22 @@ void EnsureTtf() {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("fonts: ") + TTF_GetError());
 }
 
-std::map<std::tuple<int, int, int>, std::unique_ptr<FontAtlas>>& Atlases() {
-    static std::map<std::tuple<int, int, int>, std::unique_ptr<FontAtlas>> atlases;
+using AtlasKey = std::tuple<int, int, int>;
+std::map<AtlasKey, std::unique_ptr<FontAtlas>>& Atlases() {
+    static std::map<AtlasKey, std::unique_ptr<FontAtlas>> atlases;
     return atlases;
+}
+/// Counts Clear: a letter drawn for an atlas since freed is dropped.
+int& Generation() {
+    static int generation = 0;
+    return generation;
+}
+
+/// Opening and closing a face changes the FreeType library every face shares, so the main thread
+/// and the workers do it one at a time; what a face does once open is its own.
+std::mutex& LibraryMutex() {
+    static std::mutex m;
+    return m;
 }
 
 /// A face file opened once for every size: opening one parses its tables, which costs more than
@@ -29,8 +52,24 @@ std::map<std::tuple<int, int, int>, std::unique_ptr<FontAtlas>>& Atlases() {
 struct OpenFace {
     TTF_Font* font = nullptr;
     int size = 0;  // the size it is set to now
+    OpenFace(const std::string& file, int size, int outline) {
+        std::lock_guard lock(LibraryMutex());
+        font = TTF_OpenFont(file.c_str(), size);
+        if (!font) return;
+        this->size = size;
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(font, outline);
+    }
     ~OpenFace() {
+        std::lock_guard lock(LibraryMutex());
         if (font) TTF_CloseFont(font);
+    }
+    OpenFace(const OpenFace&) = delete;
+    OpenFace& operator=(const OpenFace&) = delete;
+    /// The font, set to `wanted` pixels.
+    TTF_Font* At(int wanted) {
+        if (size != wanted && TTF_SetFontSize(font, wanted) == 0) size = wanted;
+        return font;
     }
 };
 
@@ -39,25 +78,77 @@ std::shared_ptr<OpenFace> Open(const std::string& file, int size, int outline) {
     static std::map<std::pair<std::string, int>, std::weak_ptr<OpenFace>> open;
     auto& slot = open[{file, outline}];
     if (auto face = slot.lock()) return face;
-    auto face = std::make_shared<OpenFace>();
-    face->font = TTF_OpenFont(file.c_str(), size);
+    auto face = std::make_shared<OpenFace>(file, size, outline);
     if (!face->font) return nullptr;
-    face->size = size;
-    TTF_SetFontHinting(face->font, TTF_HINTING_LIGHT);
-    if (outline > 0) TTF_SetFontOutline(face->font, outline);
     slot = face;
     return face;
 }
+
+bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == 0x3000; }
+
+Letter DrawLetter(TTF_Font* font, char32_t c) {
+    Letter l;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0;
+    TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &l.advance);
+    l.minx = minx;
+    l.ascent = TTF_FontAscent(font);
+    if (IsBlank(c)) return l;
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+    if (!s) return l;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return l;
+    l.width = rgba->w;
+    l.height = rgba->h;
+    l.alpha.resize(static_cast<std::size_t>(l.width) * l.height);
+    for (int row = 0; row < l.height; ++row) {
+        const auto* src =
+            static_cast<const std::uint32_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch / 4;
+        std::uint8_t* to = &l.alpha[static_cast<std::size_t>(row) * l.width];
+        for (int col = 0; col < l.width; ++col) to[col] = AlphaOf(src[col]);
+    }
+    SDL_FreeSurface(rgba);
+    return l;
+}
+
+/// The workers' own faces: SDL's fonts are not to be shared between threads, so letters drawn
+/// off the main thread are drawn with faces of their own, by one worker at a time.
+class WorkerFaces {
+public:
+    static Letter Draw(const std::string& file, int size, int outline, char32_t c) {
+        std::lock_guard lock(Mutex());
+        // One face a file, set to each letter's size and outline: a worker draws a letter once, so
+        // what a face caches is of no use here, and every face kept open costs memory.
+        auto& face = Faces()[file];
+        if (!face) face = std::make_unique<OpenFace>(file, size, 0);
+        if (!face->font) return {};
+        TTF_Font* font = face->At(size);
+        if (TTF_GetFontOutline(font) != outline) TTF_SetFontOutline(font, outline);
+        return DrawLetter(font, c);
+    }
+    static void Clear() {
+        std::lock_guard lock(Mutex());
+        Faces().clear();
+    }
+
+private:
+    static std::mutex& Mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::map<std::string, std::unique_ptr<OpenFace>>& Faces() {
+        static std::map<std::string, std::unique_ptr<OpenFace>> faces;
+        return faces;
+    }
+};
 }  // namespace
 
 struct FontAtlas::Face {
+    std::string file;
     std::shared_ptr<OpenFace> open;
     int size = 0;
     /// The font, set to this atlas's size.
-    TTF_Font* At() const {
-        if (open->size != size && TTF_SetFontSize(open->font, size) == 0) open->size = size;
-        return open->font;
-    }
+    TTF_Font* At() const { return open->At(size); }
 };
 
 std::vector<std::string> Fonts::Chain(FontWeight weight) {
@@ -82,7 +173,11 @@ FontAtlas& Fonts::Atlas(FontWeight weight, int pixelSize, int outline) {
     return *it->second;
 }
 
-void Fonts::Clear() { Atlases().clear(); }
+void Fonts::Clear() {
+    Atlases().clear();
+    WorkerFaces::Clear();
+    ++Generation();
+}
 
 int Fonts::PageSizeFor(int pixelSize, int outline) {
     // A letter's cell is about 0.6 by 1.2 of the size: ten sizes a side hold some 130 of them.
@@ -93,10 +188,14 @@ int Fonts::PageSizeFor(int pixelSize, int outline) {
 }
 
 FontAtlas::FontAtlas(FontWeight weight, int pixelSize, int outline)
-    : size_(pixelSize), outline_(outline), pageSize_(Fonts::PageSizeFor(pixelSize, outline)) {
+    : key_{static_cast<int>(weight), pixelSize, outline},
+      size_(pixelSize),
+      outline_(outline),
+      pageSize_(Fonts::PageSizeFor(pixelSize, outline)) {
     EnsureTtf();
     for (const auto& file : Fonts::Chain(weight)) {
         auto face = std::make_unique<Face>();
+        face->file = file;
         face->open = Open(file, pixelSize, outline);
         face->size = pixelSize;
         if (!face->open) {
@@ -137,40 +236,57 @@ std::pair<float, bool> FontAtlas::Measure(char32_t c) {
     return measures_[c] = {static_cast<float>(advance), face != nullptr};
 }
 
+FontAtlas::Face* FontAtlas::FaceToDraw(char32_t c, bool& found) {
+    Face* face = FaceFor(c);
+    found = face != nullptr;
+    // Drawn as the first face's missing-glyph box, so a gap is visible, and counted as missing.
+    return face ? face : faces_[0].get();
+}
+
 const Glyph& FontAtlas::Get(char32_t c) {
     if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
+    bool found = false;
+    Face* face = FaceToDraw(c, found);
+    return Place(c, found, DrawLetter(face->At(), c));
+}
+
+const Glyph* FontAtlas::Ready(char32_t c) {
+    if (auto it = glyphs_.find(c); it != glyphs_.end()) return &it->second;
+    if (IsBlank(c)) return &Get(c);
+    if (!drawing_.insert(c).second) return nullptr;
+    bool found = false;
+    Face* face = FaceToDraw(c, found);
+    auto letter = std::make_shared<Letter>();
+    Jobs::Run([letter, file = face->file, size = size_, outline = outline_,
+               c] { *letter = WorkerFaces::Draw(file, size, outline, c); },
+              [letter, key = key_, generation = Generation(), c, found] {
+                  if (generation != Generation()) return;  // the atlas is gone
+                  auto it = Atlases().find(key);
+                  if (it == Atlases().end()) return;
+                  FontAtlas& atlas = *it->second;
+                  // Get may have drawn it here meanwhile.
+                  if (atlas.drawing_.erase(c) && !atlas.glyphs_.count(c)) atlas.Place(c, found, *letter);
+              });
+    return nullptr;
+}
+
+const Glyph& FontAtlas::Place(char32_t c, bool found, const Letter& letter) {
     Glyph& g = glyphs_[c];
-    Face* face = FaceFor(c);
-    if (!face) {
-        // Drawn as the first face's missing-glyph box, so a gap is visible, and counted as missing.
-        face = faces_[0].get();
-        g.found = false;
-    } else {
-        g.found = true;
-    }
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    TTF_Font* font = face->At();
-    TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance);
-    g.advance = static_cast<float>(advance);
-    if (c == U' ' || c == U'\t' || c == U'\n' || c == 0x3000) return g;
-    SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
-    if (!s) return g;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!rgba) return g;
-    // The rendered cell is the face's full height with the baseline at its ascent (outlines grow
-    // it by the outline on every side); a negative left bearing shifts it left.
-    float faceAscent = static_cast<float>(TTF_FontAscent(font));
-    float left = static_cast<float>(std::min(minx, 0) - outline_);
-    float top = faceAscent + static_cast<float>(outline_);
-    g.box = {left, top - static_cast<float>(rgba->h), static_cast<float>(rgba->w), static_cast<float>(rgba->h)};
-    Insert(g, *rgba);
-    SDL_FreeSurface(rgba);
+    g.found = found;
+    g.advance = static_cast<float>(letter.advance);
+    if (letter.alpha.empty()) return g;
+    // The drawn cell is the face's full height with the baseline at its ascent (outlines grow it
+    // by the outline on every side); a negative left bearing shifts it left.
+    float left = static_cast<float>(std::min(letter.minx, 0) - outline_);
+    float top = static_cast<float>(letter.ascent + outline_);
+    g.box = {left, top - static_cast<float>(letter.height), static_cast<float>(letter.width),
+             static_cast<float>(letter.height)};
+    Insert(g, letter);
     return g;
 }
 
-void FontAtlas::Insert(Glyph& g, const SDL_Surface& letter) {
-    const int P = pageSize_, pad = 1, w = letter.w, h = letter.h;
+void FontAtlas::Insert(Glyph& g, const Letter& letter) {
+    const int P = pageSize_, pad = 1, w = letter.width, h = letter.height;
     if (w + pad > P || h + pad > P) return;
     auto blank = static_cast<std::size_t>(P) * P;
     if (pages_.empty()) pages_.emplace_back();
@@ -187,12 +303,9 @@ void FontAtlas::Insert(Glyph& g, const SDL_Surface& letter) {
         page->alpha.assign(blank, 0);
     }
     int x = page->shelfX, y = page->shelfY;
-    for (int row = 0; row < h; ++row) {
-        const auto* src =
-            static_cast<const std::uint32_t*>(letter.pixels) + static_cast<std::ptrdiff_t>(row) * letter.pitch / 4;
-        std::uint8_t* to = &page->alpha[static_cast<std::size_t>(y + row) * P + x];
-        for (int col = 0; col < w; ++col) to[col] = AlphaOf(src[col]);
-    }
+    for (int row = 0; row < h; ++row)
+        std::memcpy(&page->alpha[static_cast<std::size_t>(y + row) * P + x],
+                    &letter.alpha[static_cast<std::size_t>(row) * w], static_cast<std::size_t>(w));
     page->shelfX += w + pad;
     page->shelfH = std::max(page->shelfH, h + pad);
     page->dirtyTop = page->dirty ? std::min(page->dirtyTop, y) : y;
@@ -203,26 +316,17 @@ void FontAtlas::Insert(Glyph& g, const SDL_Surface& letter) {
     g.uv = {x / fp, y / fp, w / fp, h / fp};
 }
 
-namespace {
-/// White pixels of the given opacities, as the texture takes them.
-std::vector<std::uint32_t> White(const std::uint8_t* alpha, std::size_t count) {
-    std::vector<std::uint32_t> out(count);
-    for (std::size_t i = 0; i < count; ++i) out[i] = PackPixel(255, 255, 255, alpha[i]);
-    return out;
-}
-}  // namespace
-
 const std::shared_ptr<Texture>& FontAtlas::Page(int index) {
     PageData& page = pages_.at(static_cast<std::size_t>(index));
-    if (!page.texture) {
-        page.texture = CreateTexture(pageSize_, pageSize_, White(page.alpha.data(), page.alpha.size()).data());
-        page.dirty = false;
-    } else if (page.dirty) {
-        // Only the rows new letters went into: a whole page each time would be most of a frame.
+    // A new page is made transparent on the render thread; then, as for later letters, only the
+    // rows new letters went into go up, as opacities. Made whole here, the title's page was
+    // 4 MiB of pixels widened and copied in the frame that first drew it.
+    if (!page.texture) page.texture = CreateTexture(pageSize_, pageSize_);
+    if (page.dirty) {
         int top = page.dirtyTop, rows = page.dirtyBottom - page.dirtyTop;
-        auto white = White(page.alpha.data() + static_cast<std::size_t>(top) * pageSize_,
-                           static_cast<std::size_t>(rows) * pageSize_);
-        page.texture->UpdateRegion(0, top, pageSize_, rows, white.data(), pageSize_);
+        if (rows > 0)
+            UpdateOpacity(*page.texture, 0, top, pageSize_, rows,
+                          page.alpha.data() + static_cast<std::size_t>(top) * pageSize_, pageSize_);
         page.dirty = false;
     }
     return page.texture;

@@ -6,21 +6,23 @@
 // (room for about a hundred of them), so the many small sizes of a screen stay small in memory.
 // Letters are drawn white and tinted by the label, so in memory a page is one byte of opacity a
 // pixel; the rows new letters went into are widened to white pixels as they are uploaded.
-// Main thread only.
+// Labels have their letters drawn on workers (with faces of their own) and placed in the atlas on
+// the main thread. Main thread only.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/draw.h"
 
-struct SDL_Surface;
-
 namespace engine {
+struct Letter;
 
 enum class FontWeight { ExtraBold, Bold, Medium };
 template <>
@@ -47,6 +49,9 @@ public:
 
     /// The glyph, drawn into the atlas on first use.
     const Glyph& Get(char32_t c);
+    /// The glyph if its letter is in the atlas; else null, and the letter is drawn on a worker
+    /// and placed in a later frame's jobs step, as Get would have placed it.
+    const Glyph* Ready(char32_t c);
     /// Only its advance and whether some face has it: for measuring at sizes never drawn.
     std::pair<float, bool> Measure(char32_t c);
     /// Whether some face of the chain has `c`.
@@ -64,9 +69,13 @@ public:
 private:
     struct Face;
     Face* FaceFor(char32_t c);
-    void Insert(Glyph& g, const SDL_Surface& letter);
+    Face* FaceToDraw(char32_t c, bool& found);
+    const Glyph& Place(char32_t c, bool found, const Letter& letter);
+    void Insert(Glyph& g, const Letter& letter);
+    std::tuple<int, int, int> key_;  // in Fonts' table
     std::vector<std::unique_ptr<Face>> faces_;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    std::unordered_set<char32_t> drawing_;  // asked for by Ready, on a worker now
     std::unordered_map<char32_t, std::pair<float, bool>> measures_;
     struct PageData {
         std::vector<std::uint8_t> alpha;  // the letters are white: their opacity is all a page keeps

@@ -34,7 +34,8 @@ void Label::SetText(std::string value) {
 }
 
 bool Label::Stale() const {
-    return iconsPending_ || builtColor_.r != color.r || builtColor_.g != color.g || builtColor_.b != color.b;
+    return iconsPending_ || lettersPending_ || builtColor_.r != color.r || builtColor_.g != color.g ||
+           builtColor_.b != color.b;
 }
 
 TextBlock Label::Layout(const std::vector<TextItem>& items, float size, float scale, float width,
@@ -47,6 +48,7 @@ TextBlock Label::Layout(const std::vector<TextItem>& items, float size, float sc
 void Label::Populate(UiMesh& mesh, const engine::Rect& rect, float scale) {
     builtColor_ = color;
     iconsPending_ = false;
+    lettersPending_ = false;
     FontAtlas* atlas = nullptr;
     float size = fontSize;
     const std::vector<TextItem> items = ParseRichText(text, richText);
@@ -83,7 +85,14 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect, float scale) {
         for (const auto& item : block_.items) {
             if (item.c == 0 || item.c == U'\n') continue;
             if (item.line >= static_cast<int>(block_.lines.size())) continue;
-            const Glyph& g = atlas->Get(item.c);
+            // Both asked for at once, so that a letter and its stroke are drawn in the same frame.
+            const Glyph* letter = atlas->Ready(item.c);
+            const Glyph* stroke = outline ? outline->Ready(item.c) : nullptr;
+            if (!letter || (outline && !stroke)) {
+                lettersPending_ = true;
+                continue;
+            }
+            const Glyph& g = *letter;
             if (g.page < 0) continue;
             Vec2 p = origin_ + Vec2(lineX(item.line), 0) + (item.pen + Vec2(g.box.x, g.box.y)) / scale;
             if (!outline) {
@@ -92,7 +101,7 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect, float scale) {
                 continue;
             }
             // The stroked glyph grows evenly on every side: centre it on the letter.
-            const Glyph& o = outline->Get(item.c);
+            const Glyph& o = *stroke;
             if (o.page < 0) continue;
             Vec2 grow = Vec2(o.box.width - g.box.width, o.box.height - g.box.height) / (2 * scale);
             mesh.Quad(outline->Page(o.page), {p.x - grow.x, p.y - grow.y, o.box.width / scale, o.box.height / scale},
@@ -102,6 +111,12 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect, float scale) {
     // Icons keep their own colours; the label's colour and outline are for letters.
     if (outlinePx > 0) glyphs(&Fonts::Atlas(font, atlas->PixelSize(), outlinePx));
     glyphs(nullptr);
+    if (lettersPending_) {
+        // Drawn on workers: until all of them are in, the label shows what it showed before (nothing
+        // at first), never a part of its new text.
+        mesh = shown_;
+        return;
+    }
     for (std::size_t k = 0; k < block_.items.size(); ++k) {
         const auto& item = block_.items[k];
         if (item.c != 0) continue;
@@ -119,6 +134,7 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect, float scale) {
         Vec2 p = origin_ + Vec2(lineX(item.line), 0) + Vec2(item.pen.x, item.pen.y - atlas->Descent()) / scale;
         mesh.Quad(picture->texture, {p.x + (item.advance / scale - w) / 2, p.y, w, h}, {0, 0, 1, 1});
     }
+    shown_ = mesh;
 }
 
 std::vector<std::string> Label::Lines() const {

@@ -5,7 +5,9 @@
 // `maxSize` down to `minSize` whose lines fit the element), draws an outline behind the letters,
 // and spaces lines by `lineSpacing` times the font's own line height. With `richText`,
 // `<sprite name="coin">` draws the picture `<iconFolder>/coin.svg` inline and
-// `<color=#RRGGBB>...</color>` colours a run. Sizes are canvas units.
+// `<color=#RRGGBB>...</color>` colours a run. Sizes are canvas units. Letters new to the atlas are
+// drawn on workers; until all of a new text's letters are in, a label goes on showing the text it
+// showed before (nothing, at first).
 
 #include <map>
 #include <string>
@@ -64,6 +66,8 @@ private:
     Vec2 origin_{0};  // element-space offset of the block's upper left
     Color builtColor_{};
     bool iconsPending_ = false;
+    bool lettersPending_ = false;  // some letter is still being drawn on a worker
+    UiMesh shown_;                 // the last text built with all its letters in
 };
 
 }  // namespace engine

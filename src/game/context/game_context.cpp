@@ -15,9 +15,7 @@
 #include "data/player/game_data.h"
 #include "data/player/game_session.h"
 #include "data/save/convertible_save_manager.h"
-#include "data/sheet/converter.h"
 #include "data/sheet/rsd_asset.h"
-#include "data/sheet/serializer.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/scheduler.h"
 #include "engine/core/broadcaster.h"
@@ -135,13 +133,10 @@ void GameContext::InitDeepLink() {
 
 void GameContext::InitGameData() {
     gameData_ = std::make_unique<GameData>(GameData::New());
-    auto serializer =
-        std::make_shared<Qorv::Sheet::RSDSerializerDefaultMini>(std::make_shared<Qorv::Sheet::RSDConverterAOT>());
-    sheets_ = Qorv::Sheet::RSDAsset::LoadFromContent(gameSheetData);
+    // Read on a worker ahead of this wake when the scene names them.
+    sheets_ = Qorv::Sheet::RSDAsset::LoadRead(gameSheetData, engine::Ref<engine::Component>(this));
     if (!sheets_) throw engine::ContentError("the game's sheets \"" + gameSheetData + "\" cannot be read");
-    sheets_->Init(engine::Ref<engine::Component>(this), serializer);
-    localizeSheets_ = Qorv::Sheet::RSDAsset::LoadFromContent(localizeData);
-    if (localizeSheets_) localizeSheets_->Init(engine::Ref<engine::Component>(this), serializer);
+    localizeSheets_ = Qorv::Sheet::RSDAsset::LoadRead(localizeData, engine::Ref<engine::Component>(this));
 }
 
 void GameContext::InitEventBus() {

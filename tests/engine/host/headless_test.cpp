@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/host/headless_host.h"
 #include "engine/render/camera.h"
+#include "engine/render/opacity.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/time.h"
@@ -69,6 +70,22 @@ TEST_F(HeadlessTest, CodeDrawsIntoARenderTexture) {
     auto px = target->ReadPixels();
     EXPECT_EQ(At(px, 8, 1, 4), kRed);
     EXPECT_EQ(At(px, 8, 6, 4), kBlue);
+}
+
+// Letters go to the render thread as opacities and land as the white pixels the frame would have
+// widened them to, only in the rectangle given, read from rows of the caller's own pitch.
+TEST_F(HeadlessTest, OpacitiesLandAsWhitePixelsInTheirRectangle) {
+    auto target = CreateRenderTexture(8, 4);
+    std::vector<std::uint8_t> alpha(10 * 2);
+    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = static_cast<std::uint8_t>(20 + 11 * i);
+    UpdateOpacity(*target, 2, 1, 5, 2, alpha.data(), 10);
+    auto px = target->ReadPixels();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            bool inside = x >= 2 && x < 7 && y >= 1 && y < 3;
+            Pixel want = inside ? PackPixel(255, 255, 255, alpha[static_cast<std::size_t>((y - 1) * 10 + x - 2)]) : 0;
+            EXPECT_EQ(At(px, 8, x, y), want) << x << "," << y;
+        }
 }
 
 TEST_F(HeadlessTest, ACameraDrawsItsWorldIntoItsTargetAndSpritesMeetWithoutASeam) {

@@ -2,6 +2,10 @@
 
 #include <utf8.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/async/jobs.h"
 #include "engine/ui/label.h"
 #include "engine/ui/support/ui_fixture.h"
 
@@ -111,6 +115,78 @@ TEST_F(LabelTest, SizesSharingAFaceFileMeasureAndDrawAsIfAlone) {
     EXPECT_EQ(small, smallAlone);
     EXPECT_NE(outlined, largeAlone);  // an outline is a face of its own
     EXPECT_GT(outlined[2], largeAlone[2]);
+}
+
+// Letters a label asks for are drawn on workers, with faces of their own, and land as the main
+// thread would have drawn them: the same advance, box and pixels, outlined or not, from either
+// face of the chain or from none.
+TEST_F(LabelTest, LettersDrawnOnWorkersAreTheLettersDrawnHere) {
+    const std::u32string letters = U"Ag\u00E9\uAC00\u0451\u82B1\U0001F9FF";
+    auto drawn = [&](bool onWorkers) {
+        Fonts::Clear();
+        // A letter and its stroke, as a label asks for them: the workers' face of each file
+        // switches between the two.
+        std::vector<FontAtlas*> atlases{&Fonts::Atlas(FontWeight::ExtraBold, 44, 3),
+                                        &Fonts::Atlas(FontWeight::ExtraBold, 44, 0)};
+        if (onWorkers) {
+            Jobs::SetDeterministic(false);
+            auto ready = [&] {
+                bool all = true;
+                for (char32_t c : letters)
+                    for (FontAtlas* a : atlases) all = a->Ready(c) && all;
+                return all;
+            };
+            EXPECT_FALSE(ready());
+            for (int i = 0; i < 500 && !ready(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                Step();
+            }
+            Jobs::SetDeterministic(true);
+            EXPECT_TRUE(ready());  // else Get would draw them here
+        }
+        std::vector<std::vector<float>> out;
+        for (FontAtlas* atlas : atlases)
+            for (char32_t c : letters) {
+                const Glyph& g = atlas->Get(c);
+                std::vector<float> v{
+                    static_cast<float>(g.found), g.advance, g.box.x, g.box.y, g.box.width, g.box.height};
+                const auto* px = atlas->Page(g.page)->Pixels();
+                int side = atlas->PageSize();
+                for (int y = static_cast<int>(g.uv.y * side); y < static_cast<int>((g.uv.y + g.uv.height) * side); ++y)
+                    for (int x = static_cast<int>(g.uv.x * side); x < static_cast<int>((g.uv.x + g.uv.width) * side);
+                         ++x)
+                        v.push_back(AlphaOf((*px)[static_cast<std::size_t>(y) * side + x]));
+                out.push_back(std::move(v));
+            }
+        return out;
+    };
+    auto here = drawn(false);
+    EXPECT_EQ(drawn(true), here);
+    EXPECT_GT(here[0].size(), 100u);
+    EXPECT_NE(here[0], here[letters.size()]);  // the stroke is not the letter
+}
+
+// A label shows a text once every letter of it is in, never a word with holes in it: nothing at
+// first, and the text before while a new one's letters are drawn.
+TEST_F(LabelTest, ALabelShowsATextOnceAllItsLettersAreIn) {
+    Fonts::Clear();
+    auto& l = MakeLabel({600, 100}, "Trickdoor");
+    l.outlineWidth = 4;
+    auto quads = [&] {
+        Build(l);
+        std::size_t n = 0;
+        for (const auto& b : l.Mesh(l.Element()->GetRect(), 1).batches) n += b.indices.size() / 6;
+        return n;
+    };
+    EXPECT_EQ(quads(), 0u);
+    Step();
+    EXPECT_EQ(quads(), 18u);  // nine letters and their outlines
+    l.SetText("Trick");       // letters it has: at once
+    EXPECT_EQ(quads(), 10u);
+    l.SetText("Trickdoor 2");  // a new letter: the text before until it is in
+    EXPECT_EQ(quads(), 10u);
+    Step();
+    EXPECT_EQ(quads(), 20u);
 }
 
 TEST_F(LabelTest, WrapsAtSpacesBetweenJapaneseCharactersAndInsideLongWords) {
