@@ -347,6 +347,7 @@ std::size_t World::RunDestruction() {
             if (!c || !c->IsAlive()) continue;
             DestroyComponentNow(*c);
             if (c->object_) std::erase(c->object_->components_, c);
+            Object::HierarchyChanged();
         }
         for (auto& weak : objects) {
             auto o = weak.lock();
