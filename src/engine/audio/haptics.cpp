@@ -53,6 +53,10 @@ void Haptics::Start() {
         else if (pad)
             SDL_GameControllerClose(pad);
     }
+    // SDL looks for joysticks coming and going at every event pump (udev polls each frame). Only
+    // a pad's rumble needs those updates, to be stopped when its time is up; without one open,
+    // nothing here reads them.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, s.pad ? "1" : "0");
 }
 
 void Haptics::Shutdown() {
@@ -61,6 +65,7 @@ void Haptics::Shutdown() {
     if (s.haptic) SDL_HapticClose(s.haptic);
     if (s.pad) SDL_GameControllerClose(s.pad);
     SDL_QuitSubSystem(SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
+    SDL_ResetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS);
     s = State{};
 }
 

@@ -71,6 +71,7 @@ void Object::Attach(Object* parent, int index) {
         list.insert(list.begin() + index, self);
     }
     if (parent && !parent->keep_) sceneId_ = parent->sceneId_;
+    HierarchyChanged();
     MarkTransformDirty();
 }
 
@@ -224,6 +225,7 @@ Component& Object::Add(const ComponentType& type, std::shared_ptr<Component> mad
     c->object_ = this;
     c->type_ = &type;
     components_.push_back(c);
+    HierarchyChanged();
     if (activeInHierarchy_) {
         c->awoken_ = true;
         c->Awake();

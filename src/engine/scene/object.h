@@ -3,9 +3,12 @@
 // (position, rotation and scale in three dimensions, relative to its parent), components and
 // children. The world owns root objects; an object owns its components and children.
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -94,15 +97,21 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+            if (auto* t = As<T>(c.get()); t && c->IsAlive()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+        ForEachComponent<T>([&](T& t) { out.push_back(&t); });
         return out;
+    }
+    /// Calls `f` with each live T of this object, in order, gathering nothing. `f` must not add
+    /// components to this object.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        for (auto& c : components_)
+            if (auto* t = As<T>(c.get()); t && c->IsAlive()) f(*t);
     }
     /// This object first, then its descendants depth first; inactive ones only when asked.
     template <class T>
@@ -141,7 +150,22 @@ public:
     /// Placed in the world (not a template still being built).
     bool InWorld() const;
 
+    /// Grows whenever any object gains a component or moves in or out of a hierarchy (for
+    /// caches of what stands above an object).
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion_.load(std::memory_order_relaxed); }
+
 private:
+    /// `c` as a T, or null. A final class is told by its exact type, which costs less than a cast.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
+    static void HierarchyChanged() { hierarchyVersion_.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<std::uint64_t> hierarchyVersion_{1};
+
     friend class World;
     friend class Component;
     void SetActiveInHierarchy(bool active);

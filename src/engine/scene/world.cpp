@@ -57,6 +57,7 @@ Object& World::Place(std::shared_ptr<Object> object, Object* parent, bool keepWo
         o.parent_ = nullptr;
         o.rootPlaced_ = true;
         roots_.push_back(std::move(object));
+        Object::HierarchyChanged();
         o.MarkTransformDirty();
     }
     (void)keepWorld;
@@ -309,6 +310,7 @@ void World::DestroyNow(Object& o) {
         x.MarkDead();
     };
     destroy(o);
+    Object::HierarchyChanged();
     if (o.parent_) {
         auto& siblings = o.parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), keep), siblings.end());
@@ -345,6 +347,7 @@ std::size_t World::RunDestruction() {
             if (!c || !c->IsAlive()) continue;
             DestroyComponentNow(*c);
             if (c->object_) std::erase(c->object_->components_, c);
+            Object::HierarchyChanged();
         }
         for (auto& weak : objects) {
             auto o = weak.lock();

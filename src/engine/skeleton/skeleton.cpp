@@ -48,6 +48,14 @@ Vec2 Bone::WorldToLocal(Vec2 world) const {
 
 float Bone::WorldRotation() const { return std::atan2(c, a) * 180.0f / kPi; }
 
+const RegionAttachment* Slot::KeyedAttachment(const SkeletonData& rig, const std::string& name) {
+    if (name != keyedName_) {
+        keyedName_ = name;
+        keyed_ = rig.FindAttachment(name);
+    }
+    return keyed_;
+}
+
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
     bones_.reserve(data_->bones.size());  // bones point at their parents: no reallocation after this
     for (const BoneData& b : data_->bones) bones_.emplace_back(b, b.parent >= 0 ? &bones_[b.parent] : nullptr);

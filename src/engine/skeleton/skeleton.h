@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,11 +50,16 @@ public:
     Color color;
     const RegionAttachment* Attachment() const { return attachment_; }
     void SetAttachment(const RegionAttachment* attachment) { attachment_ = attachment; }
+    /// The attachment of `rig` (this skeleton's) called `name`; looked up only when the name
+    /// differs from the one keyed here last, since animations key the same one frame after frame.
+    const RegionAttachment* KeyedAttachment(const SkeletonData& rig, const std::string& name);
 
 private:
     const SlotData& data_;
     Bone& bone_;
     const RegionAttachment* attachment_ = nullptr;
+    std::optional<std::string> keyedName_;
+    const RegionAttachment* keyed_ = nullptr;
 };
 
 class Skeleton {

@@ -159,7 +159,7 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha, const Animati
         if (i == 0) continue;  // before the first key the slot is left alone
         const auto& name = tl.names[i - 1];
         Slot& slot = skeleton.Slots()[tl.slot];
-        slot.SetAttachment(name ? skeleton.Data().FindAttachment(*name) : nullptr);
+        slot.SetAttachment(name ? slot.KeyedAttachment(skeleton.Data(), *name) : nullptr);
     }
     for (const ColorTimeline& tl : colors) {
         Slot& slot = skeleton.Slots()[tl.slot];

@@ -54,8 +54,9 @@ void DrawTree(Object& o, float alpha, DrawState& s, bool isRoot) {
     if (!o.ActiveInHierarchy()) return;
     if (!isRoot)
         if (auto* c = o.GetComponent<Canvas>(); c && c->Component::Enabled() && c->overrideSorting) return;
-    for (auto* g : o.GetComponents<CanvasGroup>())
-        if (g->Enabled()) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+    o.ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+        if (g.Enabled()) alpha = g.ignoreParentGroups ? g.alpha : alpha * g.alpha;
+    });
     if (alpha <= 0.002f) return;
     auto* rt = o.GetComponent<RectTransform>();
     Mat4 toScreen = s.worldToScreen * o.LocalToWorld();
@@ -103,17 +104,36 @@ void CanvasGroup::Describe(Fields<CanvasGroup>& f) {
     f.Method("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
 }
 
+namespace {
+/// Folds what `g` allows into `s`; false once `g` ignores the groups above it.
+bool Fold(GroupState& s, const CanvasGroup& g) {
+    if (!g.Enabled()) return true;
+    s.alpha *= g.alpha;
+    s.interactable = s.interactable && g.interactable;
+    s.blocksRaycasts = s.blocksRaycasts && g.blocksRaycasts;
+    return !g.ignoreParentGroups;
+}
+}  // namespace
+
 GroupState GroupStateOf(const Object& o) {
     GroupState s;
-    for (const Object* p = &o; p; p = p->Parent()) {
-        for (auto* g : p->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
-            s.alpha *= g->alpha;
-            s.interactable = s.interactable && g->interactable;
-            s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
-            if (g->ignoreParentGroups) return s;
-        }
+    bool further = true;
+    for (const Object* p = &o; p && further; p = p->Parent())
+        p->ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) { further = further && Fold(s, g); });
+    return s;
+}
+
+GroupState GroupChain::Of(const Object& o) {
+    if (object_ != &o || version_ != Object::HierarchyVersion()) {
+        object_ = &o;
+        version_ = Object::HierarchyVersion();
+        groups_.clear();
+        for (const Object* p = &o; p; p = p->Parent())
+            p->ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) { groups_.push_back(&g); });
     }
+    GroupState s;
+    for (const CanvasGroup* g : groups_)
+        if (g->IsAlive() && !Fold(s, *g)) break;
     return s;
 }
 

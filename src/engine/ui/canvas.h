@@ -14,6 +14,7 @@
 // lower group ignores its parents. GraphicRaycaster lets the canvas receive pointers; a canvas
 // without an enabled one is seen but not touched.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/draw.h"
@@ -116,5 +117,17 @@ struct GroupState {
     bool blocksRaycasts = true;
 };
 GroupState GroupStateOf(const Object& o);
+
+/// GroupStateOf for an object that asks every frame: the groups above it are found again only
+/// after some object has gained a component or moved; what they allow is read afresh each time.
+class GroupChain {
+public:
+    GroupState Of(const Object& o);
+
+private:
+    const Object* object_ = nullptr;
+    std::uint64_t version_ = 0;
+    std::vector<const CanvasGroup*> groups_;
+};
 
 }  // namespace engine

@@ -15,7 +15,7 @@ void Control::Describe(Fields<Control>& f) {
     f.Method("SetInteractable", &Control::SetInteractable);
 }
 
-bool Control::IsInteractable() const { return interactable && GroupStateOf(GetObject()).interactable; }
+bool Control::IsInteractable() const { return interactable && groups_.Of(GetObject()).interactable; }
 
 void Control::Awake() {
     if (!targetGraphic) targetGraphic = Ref<Graphic>(GetComponent<Graphic>());

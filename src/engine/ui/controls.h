@@ -11,6 +11,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/event_list.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/events.h"
 #include "engine/ui/graphic.h"
 
@@ -45,6 +46,7 @@ protected:
 
 private:
     bool pressed_ = false, inside_ = false, shownPressed_ = false;
+    mutable GroupChain groups_;
 };
 
 class Button : public Control {

@@ -105,6 +105,46 @@ TEST_F(ControlsTest, NestedGroupsMultiplyAlphaAndAnIgnoringGroupStartsAfresh) {
     EXPECT_TRUE(GroupStateOf(leaf.GetObject()).interactable);
 }
 
+TEST_F(ControlsTest, AControlFollowsGroupsAddedAboveItRemovedOrLeftBehindWhenItMoves) {
+    auto& canvas = MakeCanvas();
+    auto& open = MakeElement(canvas.GetObject(), "Open", {0, 0}, {1000, 1000});
+    auto& locked = MakeElement(canvas.GetObject(), "Locked", {0, 0}, {1000, 1000});
+    locked.GetObject().AddComponent<CanvasGroup>().interactable = false;
+    auto& image = MakeImage(open.GetObject(), "Button", {0, 0}, {200, 100});
+    auto& button = image.GetObject().AddComponent<Button>();
+    int clicks = 0;
+    button.clicked.Add([&] { ++clicks; });
+    Layout();
+    Step();
+    Tap({0, 0}, {0, 0});
+    EXPECT_EQ(clicks, 1);
+
+    auto& group = open.GetObject().AddComponent<CanvasGroup>();
+    group.interactable = false;
+    Step();
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_EQ(image.StateTint(), button.disabledTint);
+    group.SetEnabled(false);
+    EXPECT_TRUE(button.IsInteractable());
+    group.SetEnabled(true);
+    World().Destroy(&group);
+    Step(2);  // it goes at the end of the first frame; the second shows the control usable again
+    EXPECT_TRUE(button.IsInteractable());
+    EXPECT_EQ(image.StateTint(), Color{});
+
+    image.GetObject().SetParent(&locked.GetObject());
+    Step();
+    EXPECT_FALSE(button.IsInteractable());
+    Tap({0, 0}, {0, 0});
+    EXPECT_EQ(clicks, 1);
+    image.GetObject().SetParent(&open.GetObject());
+    World().Destroy(&locked.GetObject());  // its group goes with it
+    Step();
+    EXPECT_TRUE(button.IsInteractable());
+    Tap({0, 0}, {0, 0});
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(ControlsTest, FadesActOnGraphicsAndGroups) {
     auto& canvas = MakeCanvas();
     auto& image = MakeImage(canvas.GetObject(), "Image", {0, 0}, {100, 100});
