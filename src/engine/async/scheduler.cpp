@@ -64,8 +64,11 @@ void Compact(std::vector<std::shared_ptr<detail::Waiter>>& list) {
 
 void Scheduler::RunWaits(double dt, double unscaledDt) {
     // Only waits begun before this frame; waits begun by resumed code wait for the next one.
+    // Resumed code may end other waits at once (an object destroyed immediately); the list is
+    // compacted once this walk is over, so that no wait moves under it.
     const std::size_t count = frame_waits_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    walkingFrameWaits_ = true;
+    for (std::size_t i = 0; i < count && i < frame_waits_.size(); ++i) {
         auto w = frame_waits_[i];
         if (w->done || w->frame >= frame_) continue;
         bool ready = false;
@@ -95,6 +98,7 @@ void Scheduler::RunWaits(double dt, double unscaledDt) {
         }
         if (ready) w->Resume();
     }
+    walkingFrameWaits_ = false;
     Compact(frame_waits_);
 }
 
@@ -119,7 +123,7 @@ bool Scheduler::CancelDoomed() {
             w->Resume();
             any = true;
         }
-        Compact(*list);
+        if (list != &frame_waits_ || !walkingFrameWaits_) Compact(*list);
     }
     return any;
 }

@@ -65,6 +65,7 @@ private:
     std::vector<std::shared_ptr<detail::Waiter>> end_waits_;
     std::vector<std::shared_ptr<detail::Waiter>> external_;
     std::uint64_t frame_ = 1;
+    bool walkingFrameWaits_ = false;  // RunWaits is going through frame_waits_ by index
 };
 
 /// The awaiter behind every frame wait.

@@ -2,7 +2,9 @@
 
 #include "engine/async/combinators.h"
 #include "engine/async/completion.h"
+#include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -118,6 +120,31 @@ TEST_F(AsyncTest, CancelledTokenEndsWaitsAtTheNextPollOrAtOnce) {
     EXPECT_TRUE(t.IsCanceled());
     auto late = [](CancellationToken token) -> Task<> { co_await NextFrame(token); }(source.Token());
     EXPECT_TRUE(late.IsCanceled());  // an already cancelled token ends the wait at once
+}
+
+// A wait resumed in the frame's walk may end others at once (destroying an object ends the
+// cancelled waits there and then); the walk goes on over the waits it had, none skipped or read
+// past its end.
+TEST_F(AsyncTest, WaitsEndedInTheMiddleOfTheFramesWalkLeaveTheRestOfItInPlace) {
+    CancellationSource source;
+    int resumed = 0;
+    auto first = [](CancellationSource& s) -> Task<> {
+        co_await NextFrame();
+        s.Cancel();
+        World::Current().DestroyImmediate(&World::Current().Create("gone"));
+    }(source);
+    std::vector<Task<>> cancelled;
+    for (int i = 0; i < 8; ++i)
+        cancelled.push_back([](CancellationToken token) -> Task<> { co_await NextFrame(token); }(source.Token()));
+    auto last = [](int& n) -> Task<> {
+        co_await NextFrame();
+        ++n;
+    }(resumed);
+    Step();
+    EXPECT_TRUE(first.IsDone());
+    for (auto& t : cancelled) EXPECT_TRUE(t.IsCanceled());
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(last.IsDone());
 }
 
 TEST_F(AsyncTest, LongChainsUnwindWithoutGrowingTheStack) {
