@@ -69,7 +69,8 @@ void Scheduler::RunWaits(double dt, double unscaledDt) {
     const std::size_t count = frame_waits_.size();
     walkingFrameWaits_ = true;
     for (std::size_t i = 0; i < count && i < frame_waits_.size(); ++i) {
-        auto w = frame_waits_[i];
+        // Read in place; only a wait that resumes is held, as its code may grow the list.
+        detail::Waiter* w = frame_waits_[i].get();
         if (w->done || w->frame >= frame_) continue;
         bool ready = false;
         if (w->Doomed()) {
@@ -96,7 +97,7 @@ void Scheduler::RunWaits(double dt, double unscaledDt) {
                     break;
             }
         }
-        if (ready) w->Resume();
+        if (ready) std::shared_ptr<detail::Waiter>(frame_waits_[i])->Resume();
     }
     walkingFrameWaits_ = false;
     Compact(frame_waits_);

@@ -30,13 +30,11 @@ namespace detail {
 /// Who a running coroutine belongs to; empty for free-standing work.
 struct Owner {
     std::weak_ptr<const Referable> life;
+    const Referable* object = nullptr;  // what `life` follows, read only while it lives
     bool set = false;
-    /// The owner is being destroyed (or is gone): its work must end.
-    bool Gone() const {
-        if (!set) return false;
-        auto p = life.lock();
-        return !p || !p->IsAlive() || p->IsDying();
-    }
+    /// The owner is being destroyed (or is gone): its work must end. Owners live on the main
+    /// thread, where their objects die, so nothing can end between the check and the read.
+    bool Gone() const { return set && (life.expired() || !object->IsAlive() || object->IsDying()); }
 };
 
 /// The owner of the coroutine that runs right now. Maintained by every engine awaiter: set on
@@ -58,6 +56,7 @@ struct PromiseBase {
         auto weak = self.weak_from_this();
         if (weak.expired()) return;  // not owned by a scene: nothing to follow
         owner.life = weak;
+        owner.object = &self;
         owner.set = true;
         keep = weak.lock();
     }

@@ -76,6 +76,9 @@ void WindowHost::Open(Engine& engine) {
     KeepGpuDriverLoaded();
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
+    // The pump takes every queued event and queues none of its own, so it needs no marker for
+    // where a poll began; that marker went through every event watch each frame.
+    SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw HostError(noDisplay);
     sdlStarted_ = true;
 

@@ -78,6 +78,9 @@ std::size_t LiveTextureCount();
 /// memory only and always keeps its pixels. `keepPixels` keeps a copy in memory for alpha tests. Main thread only.
 std::shared_ptr<Texture> CreateTexture(int width, int height, const std::uint32_t* rgba = nullptr,
                                        bool keepPixels = false);
+/// The same from pixels handed over whole (`width` x `height`, tightly packed): they go to the
+/// renderer as they are, with nothing copied on the calling thread.
+std::shared_ptr<Texture> CreateTexture(int width, int height, std::vector<Pixel>&& rgba);
 
 enum class Blend { Alpha, Additive, Multiply, None };
 

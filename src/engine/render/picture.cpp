@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/content/content.h"
 
@@ -154,10 +155,8 @@ std::shared_ptr<Picture> AssetKind<Picture>::Load(const std::string& address) {
 }
 
 void AssetKind<Picture>::Finish(Picture& picture) {
-    picture.texture = CreateTexture(picture.width, picture.height, picture.pixels.data(), false);
-    // The texture holds them now and the opacity plane serves hit tests. Swapped out, not
-    // assigned `{}`: that empties the vector but keeps its memory, a full copy of every picture.
-    std::vector<std::uint32_t>().swap(picture.pixels);
+    // The pixels go to the renderer whole, and the opacity plane serves hit tests from now on.
+    picture.texture = CreateTexture(picture.width, picture.height, std::exchange(picture.pixels, {}));
 }
 
 std::shared_ptr<PicturePixels> AssetKind<PicturePixels>::Load(const std::string& address) {

@@ -71,10 +71,12 @@ private:
 /// Carries out one list's commands on the renderer, in order.
 class Executor {
 public:
-    Executor(SDL_Renderer* r, CommandList& list, FramePacer& pacer, std::vector<std::string>& errors)
-        : r_(r), list_(list), pacer_(pacer), errors_(errors) {}
+    Executor(SDL_Renderer* r, CommandList& list, FramePacer& pacer, std::vector<std::string>& errors,
+             bool& texturesTouched)
+        : r_(r), list_(list), pacer_(pacer), errors_(errors), texturesTouched_(texturesTouched) {}
 
     void operator()(const command::Make& c) {
+        TouchTextures();
         c.slot->native =
             SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32,
                               c.target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, c.width, c.height);
@@ -86,6 +88,7 @@ public:
         SDL_SetTextureScaleMode(c.slot->native, SDL_ScaleModeLinear);
     }
     void operator()(command::Upload& c) {
+        TouchTextures();
         if (c.pixels.empty()) c.pixels.assign(static_cast<std::size_t>(c.rect.width) * c.rect.height, 0);
         Put(c.slot, c.rect, c.pixels.data());
         // The texture has its copy now. A level start uploads tens of megabytes in one list, so
@@ -93,6 +96,7 @@ public:
         std::vector<Pixel>().swap(c.pixels);
     }
     void operator()(command::UploadOpacity& c) {
+        TouchTextures();
         std::vector<Pixel> white(c.opacity.size());
         WidenOpacity(c.opacity.data(), c.opacity.size(), white.data());
         std::vector<std::uint8_t>().swap(c.opacity);
@@ -127,6 +131,7 @@ public:
     void operator()(const command::Draw& c) {
         SDL_Texture* t = c.texture ? c.texture->native : nullptr;
         if (c.texture && !t) return;
+        if (texturesTouched_) SettleTexturing();
         if (t)
             SDL_SetTextureBlendMode(t, ToSdl(c.blend));
         else
@@ -157,6 +162,19 @@ public:
     }
 
 private:
+    // SDL makes and fills a texture with GL calls of its own that switch texturing off behind the
+    // back of its draw-state cache, which still says on: textured draws after it came out flat
+    // white. What is queued goes first, under the state it was queued in; then an untextured
+    // draw of nothing, before the next draw, brings the cache and GL together again.
+    void TouchTextures() {
+        if (!texturesTouched_) SDL_RenderFlush(r_);
+        texturesTouched_ = true;
+    }
+    void SettleTexturing() {
+        const SDL_Vertex nothing[3] = {};
+        SDL_RenderGeometry(r_, nullptr, nothing, 3, nullptr, 0);
+        texturesTouched_ = false;
+    }
     static void Put(TextureSlot* slot, const PixelRect& r, const Pixel* pixels) {
         if (!slot->native) return;
         SDL_Rect rect = ToSdl(r);
@@ -167,6 +185,7 @@ private:
     CommandList& list_;
     FramePacer& pacer_;
     std::vector<std::string>& errors_;
+    bool& texturesTouched_;  // since the last draw, from one list to the next
 };
 
 }  // namespace
@@ -250,6 +269,7 @@ void RenderThread::Run(SDL_Window* window, bool vsync) {
     {
         FramePacer pacer;  // its fence goes before the renderer
         std::vector<std::string> errors;
+        bool texturesTouched = false;
         for (;;) {
             CommandList* list = nullptr;
             {
@@ -258,7 +278,7 @@ void RenderThread::Run(SDL_Window* window, bool vsync) {
                 if (!pending_) break;
                 list = pending_;
             }
-            Executor run(sdl_, *list, pacer, errors);
+            Executor run(sdl_, *list, pacer, errors, texturesTouched);
             for (Command& c : list->commands) std::visit(run, c);
             list->Clear();  // frees the slots of freed textures, here
             {

@@ -64,6 +64,7 @@ bool CopyRegion(std::vector<std::uint32_t>& to, int width, int height, int x, in
 /// Pixels in memory only: the texture of a run with no window (unit tests).
 class MemoryTexture final : public RenderTexture, Counted {
 public:
+    MemoryTexture(int w, int h, std::vector<std::uint32_t>&& rgba) : w_(w), h_(h), pixels_(std::move(rgba)) {}
     MemoryTexture(int w, int h, const std::uint32_t* rgba) : w_(w), h_(h) {
         if (rgba)
             CopyRows(pixels_, w, h, rgba, w);
@@ -119,6 +120,11 @@ public:
         if (!CopyRegion(keep_ ? &pixels_ : nullptr, w_, h_, x, y, w, h, rgba, pitchPixels)) return;
         if (!device_->thread) return;
         device_->thread->Record(command::Upload{slot_.get(), {x, y, w, h}, Packed(rgba, w, h, pitchPixels)});
+    }
+    /// Pixels taken whole, tightly packed, for the render thread to upload as they are (a
+    /// texture that keeps no copy of them).
+    void Take(std::vector<Pixel>&& rgba) {
+        if (device_->thread) device_->thread->Record(command::Upload{slot_.get(), {0, 0, w_, h_}, std::move(rgba)});
     }
     /// Transparent, made so on the render thread.
     void Blank() {
@@ -184,6 +190,16 @@ std::shared_ptr<Texture> CreateTexture(int width, int height, const std::uint32_
         t->Update(rgba, width);
     else
         t->Blank();
+    return t;
+}
+
+std::shared_ptr<Texture> CreateTexture(int width, int height, std::vector<Pixel>&& rgba) {
+    if (width < 1 || height < 1 || rgba.size() != static_cast<std::size_t>(width) * height)
+        throw std::invalid_argument("a texture's pixels must fill it");
+    auto device = LiveDevice();
+    if (!device) return std::make_shared<MemoryTexture>(width, height, std::move(rgba));
+    auto t = std::make_shared<DeviceTexture>(device, width, height, false, false);
+    t->Take(std::move(rgba));
     return t;
 }
 

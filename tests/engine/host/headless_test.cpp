@@ -3,6 +3,8 @@
 // thread in the order it was asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/host/headless_host.h"
 #include "engine/render/camera.h"
@@ -70,6 +72,54 @@ TEST_F(HeadlessTest, CodeDrawsIntoARenderTexture) {
     auto px = target->ReadPixels();
     EXPECT_EQ(At(px, 8, 1, 4), kRed);
     EXPECT_EQ(At(px, 8, 6, 4), kBlue);
+}
+
+// A 6x4 picture of distinct pixels, and a quad that draws a texture over the whole of a target
+// of its size, pixel for pixel.
+std::vector<Pixel> Gradient() {
+    std::vector<Pixel> px(6 * 4);
+    for (std::size_t i = 0; i < px.size(); ++i)
+        px[i] = PackPixel(static_cast<std::uint8_t>(40 * (i % 6)), static_cast<std::uint8_t>(60 * (i / 6)), 90, 255);
+    return px;
+}
+void DrawWhole(Renderer& r, const Texture& texture, RenderTexture& target) {
+    r.DrawInto(target, Projection::Screen(4), [&](DrawList& list) {
+        const Vertex q[4] = {{{0, 0}, {1, 1, 1, 1}, {0, 1}},
+                             {{6, 0}, {1, 1, 1, 1}, {1, 1}},
+                             {{6, 4}, {1, 1, 1, 1}, {1, 0}},
+                             {{0, 4}, {1, 1, 1, 1}, {0, 0}}};
+        list.Quad(&texture, q, Blend::None);
+    });
+}
+
+// Pixels handed over whole reach the GPU as a copy of them would, and must fill the texture.
+TEST_F(HeadlessTest, PixelsHandedOverWholeDrawAsACopyOfThemDoes) {
+    const std::vector<Pixel> px = Gradient();
+    auto copied = CreateTexture(6, 4, px.data());
+    auto handed = CreateTexture(6, 4, std::vector<Pixel>(px));
+    for (const Texture* t : {copied.get(), handed.get()}) {
+        auto target = CreateRenderTexture(6, 4);
+        DrawWhole(host_->GetRenderer(), *t, *target);
+        EXPECT_EQ(target->ReadPixels(), px);
+    }
+    EXPECT_THROW(CreateTexture(6, 4, std::vector<Pixel>(5)), std::invalid_argument);
+}
+
+// SDL makes and fills textures with GL calls that leave texturing switched off behind the back
+// of its own bookkeeping; textured draws after one, and draws queued before it, must still show
+// their textures.
+TEST_F(HeadlessTest, TexturesMadeAndFilledBetweenDrawsLeaveTheDrawsTextured) {
+    const std::vector<Pixel> px = Gradient();
+    Renderer& r = host_->GetRenderer();
+    auto texture = CreateTexture(6, 4, px.data());
+    auto before = CreateRenderTexture(6, 4), after = CreateRenderTexture(6, 4);
+    DrawWhole(r, *texture, *before);
+    DrawWhole(r, *texture, *before);  // queued, not yet carried out
+    auto made = CreateTexture(6, 4, px.data());
+    UpdateOpacity(*made, 0, 0, 2, 2, std::vector<std::uint8_t>(4, 9).data(), 2);
+    DrawWhole(r, *texture, *after);
+    EXPECT_EQ(before->ReadPixels(), px);
+    EXPECT_EQ(after->ReadPixels(), px);
 }
 
 // Letters go to the render thread as opacities and land as the white pixels the frame would have
