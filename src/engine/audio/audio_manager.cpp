@@ -76,6 +76,8 @@ struct State {
     std::vector<std::string> buses;
     std::map<std::string, float, std::less<>> volumes;
     Channel channels[kChannels];
+    std::uint32_t fading = 0;  // a bit for each channel whose fade began and was not yet seen out
+    static_assert(kChannels <= 32, "a bit for each channel");
     std::uint64_t nextSerial = 1;
     int musicChannel = -1;
     std::string music;
@@ -222,23 +224,32 @@ void FadeOut(int channel, int ms) {
     std::uint64_t now = SDL_GetTicks64();
     c.fade = {now, static_cast<std::uint64_t>(ms), c.fade.At(now), 0};
     c.fadingOut = true;
+    S().fading |= 1u << channel;
 }
 
 // Steps the fades: each frame, and whenever music changes.
 void StepFades() {
     State& s = S();
-    if (!s.mixer) return;
+    if (!s.mixer || s.fading == 0) return;
     std::uint64_t now = SDL_GetTicks64();
     for (int ch = 0; ch < kChannels; ++ch) {
+        if (!(s.fading & (1u << ch))) continue;
         Channel& c = s.channels[ch];
-        if (c.sound < 0 || c.fade.length == 0) continue;
+        if (c.sound < 0 || c.fade.length == 0) {
+            s.fading &= ~(1u << ch);
+            continue;
+        }
         if (c.fadingOut && c.fade.Done(now)) {
             Mix_HaltChannel(ch);
             c = {};
+            s.fading &= ~(1u << ch);
             continue;
         }
         ApplyVolume(ch);
-        if (c.fade.Done(now)) c.fade = {};
+        if (c.fade.Done(now)) {
+            c.fade = {};
+            s.fading &= ~(1u << ch);
+        }
     }
 }
 
@@ -284,7 +295,10 @@ SoundInstance PlayOn(int index, const PlayOptions& options, int channel, int fad
     c.bus = bus;
     c.volume = options.volume;
     c.serial = s.nextSerial++;
-    if (fadeMs > 0) c.fade = {SDL_GetTicks64(), static_cast<std::uint64_t>(fadeMs), 0, 1};
+    if (fadeMs > 0) {
+        c.fade = {SDL_GetTicks64(), static_cast<std::uint64_t>(fadeMs), 0, 1};
+        s.fading |= 1u << channel;
+    }
     ApplyVolume(channel);
     int ch = Mix_PlayChannel(channel, sound.chunk.get(), loop ? -1 : 0);
     if (ch < 0) {
