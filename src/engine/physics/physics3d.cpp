@@ -233,8 +233,9 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::u
 void detail::StepTriggers3D() {
     auto& pairs = Touching();
     std::erase_if(pairs, [](const TriggerPair& p) { return !p.a || !p.b; });
-    std::vector<TriggerPair> now;
     const auto& list = EnabledColliders();
+    if (pairs.empty() && list.size() < 2) return;  // nothing touched, nothing can touch
+    std::vector<TriggerPair> now;
     for (std::size_t i = 0; i < list.size(); ++i)
         for (std::size_t k = i + 1; k < list.size(); ++k) {
             Collider3D* a = list[i];
