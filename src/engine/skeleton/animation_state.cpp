@@ -15,7 +15,10 @@ constexpr int kMaxPassesPerUpdate = 100;
 float TrackEntry::AnimationTime() const {
     float span = animationEnd - animationStart;
     if (span <= 0) return animationStart;
-    if (loop) return animationStart + std::fmod(trackTime, span);
+    if (loop) {
+        // On the first pass fmod would return the time itself: spare the call.
+        return animationStart + (std::fabs(trackTime) < span ? trackTime : std::fmod(trackTime, span));
+    }
     return std::min(animationStart + trackTime, animationEnd);
 }
 
@@ -120,19 +123,22 @@ void AnimationState::ClearTracks() {
 
 void AnimationState::Update(float delta) {
     delta *= timeScale;
+    // Nothing below runs a handler (they wait for Drain), so a track's entry stays on it unless
+    // this loop takes it off, and it is held only where it does.
     for (std::size_t i = 0; i < tracks_.size(); ++i) {
-        TrackEntryPtr entry = tracks_[i];
+        TrackEntry* entry = tracks_[i].get();
         if (!entry) continue;
         float step = delta * entry->timeScale;
         float before = entry->trackTime;
 
         // A queued entry takes over once the current one has played long enough.
-        if (TrackEntryPtr next = entry->next_; next && before + step >= next->delay) {
+        if (entry->next_ && before + step >= entry->next_->delay) {
+            TrackEntryPtr current = tracks_[i];
+            TrackEntryPtr next = std::exchange(entry->next_, nullptr);
             float overflow = before + step - next->delay;
             entry->trackTime = next->delay;  // plays exactly up to the hand-over
             entry->lastTrackTime_ = before;
-            QueueCompletions(entry, before);
-            entry->next_ = nullptr;
+            QueueCompletions(current, before);
             Start(static_cast<int>(i), next, true);
             if (next->mixDuration <= 0) EndEntry(std::exchange(next->mixingFrom_, nullptr));  // its mix is known: none
             next->trackTime = overflow / std::max(entry->timeScale, 1e-6f) * next->timeScale;
@@ -142,11 +148,11 @@ void AnimationState::Update(float delta) {
 
         entry->trackTime += step;
         entry->lastTrackTime_ = before;
-        QueueCompletions(entry, before);
+        QueueCompletions(tracks_[i], before);
         if (entry->trackTime >= entry->trackEnd) {
-            tracks_[i] = nullptr;
-            for (auto n = std::exchange(entry->next_, nullptr); n; n = std::exchange(n->next_, nullptr)) EndEntry(n);
-            EndEntry(entry);
+            TrackEntryPtr ended = std::exchange(tracks_[i], nullptr);
+            for (auto n = std::exchange(ended->next_, nullptr); n; n = std::exchange(n->next_, nullptr)) EndEntry(n);
+            EndEntry(ended);
             continue;
         }
         if (entry->mixingFrom_) UpdateMixingFrom(*entry, delta);
@@ -179,20 +185,7 @@ void AnimationState::UpdateMixingFrom(TrackEntry& to, float delta) {
 }
 
 void AnimationState::Apply(Skeleton& skeleton) {
-    // What any entry keys now, or keyed last time: put back to the setup pose before posing, so
-    // an animation that stops leaves nothing behind, and values nothing keys stay as code set them.
-    // The scratch lists keep their memory from frame to frame.
-    keyed_.clear();
-    for (auto& t : tracks_)
-        for (TrackEntry* e = t.get(); e; e = e->mixingFrom_.get())
-            keyed_.insert(keyed_.end(), e->animation_->Properties().begin(), e->animation_->Properties().end());
-    std::sort(keyed_.begin(), keyed_.end());
-    keyed_.erase(std::unique(keyed_.begin(), keyed_.end()), keyed_.end());
-    reset_.clear();
-    std::set_union(keyed_.begin(), keyed_.end(), lastKeyed_.begin(), lastKeyed_.end(), std::back_inserter(reset_));
-    for (auto p : reset_) skeleton.ResetProperty(p);
-    std::swap(lastKeyed_, keyed_);
-
+    ResetKeyed(skeleton);
     for (auto& t : tracks_) {
         if (!t) continue;
         TrackEntry& entry = *t;
@@ -210,6 +203,39 @@ void AnimationState::Apply(Skeleton& skeleton) {
         }
     }
     Drain();
+}
+
+bool AnimationState::SamePosers() const {
+    std::size_t n = 0;
+    for (auto& t : tracks_)
+        for (const TrackEntry* e = t.get(); e; e = e->mixingFrom_.get())
+            if (n >= posers_.size() || posers_[n++].get() != e->animation_.get()) return false;
+    return n == posers_.size();
+}
+
+void AnimationState::ResetKeyed(Skeleton& skeleton) {
+    // What any entry keys now, or keyed last time, goes back to the setup pose before posing, so
+    // an animation that stops leaves nothing behind, and values nothing keys stay as code set them.
+    // What is keyed changes only with the animations the entries play: while they are the ones of
+    // the last frame, it is what was reset then. posers_ holds them, so none is freed and its
+    // address reused while it is compared.
+    if (SamePosers()) {
+        for (auto p : lastKeyed_) skeleton.ResetProperty(p);
+        return;
+    }
+    posers_.clear();
+    keyed_.clear();
+    for (auto& t : tracks_)
+        for (TrackEntry* e = t.get(); e; e = e->mixingFrom_.get()) {
+            posers_.push_back(e->animation_);
+            keyed_.insert(keyed_.end(), e->animation_->Properties().begin(), e->animation_->Properties().end());
+        }
+    std::sort(keyed_.begin(), keyed_.end());
+    keyed_.erase(std::unique(keyed_.begin(), keyed_.end()), keyed_.end());
+    reset_.clear();
+    std::set_union(keyed_.begin(), keyed_.end(), lastKeyed_.begin(), lastKeyed_.end(), std::back_inserter(reset_));
+    for (auto p : reset_) skeleton.ResetProperty(p);
+    std::swap(lastKeyed_, keyed_);
 }
 
 void AnimationState::ApplyEntry(Skeleton& skeleton, TrackEntry& entry, float alpha, const Animation* next,

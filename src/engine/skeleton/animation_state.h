@@ -65,6 +65,19 @@ public:
     /// Replaced, cleared or ended.
     bool HasEnded() const { return ended_; }
 
+private:
+    friend class AnimationState;
+    // What every frame reads lies together, ahead of the handlers.
+    std::shared_ptr<const Animation> animation_;
+    int track_ = 0;
+    float mixTime_ = 0;
+    float lastTrackTime_ = -1;
+    bool ended_ = false;
+    bool applied_ = false;
+    TrackEntryPtr mixingFrom_;
+    TrackEntryPtr next_;  // queued by AddAnimation
+
+public:
     Event<TrackEntry&> onStart;
     Event<TrackEntry&> onInterrupt;
     Event<TrackEntry&> onComplete;
@@ -78,15 +91,6 @@ public:
     const Completion<bool>& Done() const { return done_; }
 
 private:
-    friend class AnimationState;
-    std::shared_ptr<const Animation> animation_;
-    int track_ = 0;
-    float mixTime_ = 0;
-    float lastTrackTime_ = -1;
-    TrackEntryPtr mixingFrom_;
-    TrackEntryPtr next_;  // queued by AddAnimation
-    bool ended_ = false;
-    bool applied_ = false;
     Completion<bool> done_;
 };
 
@@ -119,13 +123,6 @@ public:
     /// Poses the skeleton from every track (it does not update world transforms).
     void Apply(Skeleton& skeleton);
 
-    /// User events of every track, with the entry that raised them.
-    Event<TrackEntry&, const SkeletonEvent&> onEvent;
-    Event<TrackEntry&> onStart;
-    Event<TrackEntry&> onInterrupt;
-    Event<TrackEntry&> onComplete;
-    Event<TrackEntry&> onEnd;
-
 private:
     enum class Notice : std::uint8_t { Start, Interrupt, Complete, End, UserEvent };
     struct Pending {
@@ -139,18 +136,30 @@ private:
     void EndEntry(const TrackEntryPtr& entry);
     void UpdateMixingFrom(TrackEntry& to, float delta);
     void QueueCompletions(const TrackEntryPtr& entry, float trackTimeBefore);
+    bool SamePosers() const;
+    void ResetKeyed(Skeleton& skeleton);
     void ApplyEntry(Skeleton& skeleton, TrackEntry& entry, float alpha, const Animation* next, bool events);
     void Queue(Notice notice, const TrackEntryPtr& entry, SkeletonEvent event = {});
     void Drain();
 
-    std::shared_ptr<const SkeletonData> data_;
+    // What every frame reads lies together, ahead of the handlers.
     std::vector<TrackEntryPtr> tracks_;
     std::vector<Pending> pending_;
+    std::vector<std::shared_ptr<const Animation>> posers_;  // what lastKeyed_ was gathered from
     std::vector<std::uint32_t> lastKeyed_;
+    bool draining_ = false;
+    std::shared_ptr<const SkeletonData> data_;
     std::vector<std::uint32_t> keyed_, reset_;                     // scratch
     std::vector<std::pair<TrackEntry*, const Animation*>> chain_;  // scratch
     std::vector<SkeletonEvent> fired_;                             // scratch
-    bool draining_ = false;
+
+public:
+    /// User events of every track, with the entry that raised them.
+    Event<TrackEntry&, const SkeletonEvent&> onEvent;
+    Event<TrackEntry&> onStart;
+    Event<TrackEntry&> onInterrupt;
+    Event<TrackEntry&> onComplete;
+    Event<TrackEntry&> onEnd;
 };
 
 }  // namespace engine

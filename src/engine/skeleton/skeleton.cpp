@@ -48,9 +48,11 @@ Vec2 Bone::WorldToLocal(Vec2 world) const {
 
 float Bone::WorldRotation() const { return std::atan2(c, a) * 180.0f / kPi; }
 
-const RegionAttachment* Slot::KeyedAttachment(const SkeletonData& rig, const std::string& name) {
-    if (name != keyedName_) {
-        keyedName_ = name;
+const RegionAttachment* Slot::KeyedAttachment(const SkeletonData& rig, const Animation& animation,
+                                              const std::string& name) {
+    if (animation.Serial() != keyedBy_ || &name != keyedName_) {
+        keyedBy_ = animation.Serial();
+        keyedName_ = &name;
         keyed_ = rig.FindAttachment(name);
     }
     return keyed_;

@@ -4,9 +4,9 @@
 // (world units, y up; the owning object places skeleton space in the world). Slots hold a colour
 // and the attachment they show. A skin decides what each slot shows in the setup pose.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,15 +50,20 @@ public:
     Color color;
     const RegionAttachment* Attachment() const { return attachment_; }
     void SetAttachment(const RegionAttachment* attachment) { attachment_ = attachment; }
-    /// The attachment of `rig` (this skeleton's) called `name`; looked up only when the name
-    /// differs from the one keyed here last, since animations key the same one frame after frame.
-    const RegionAttachment* KeyedAttachment(const SkeletonData& rig, const std::string& name);
+    /// The attachment of `rig` (this skeleton's) called `name`, a key of `animation`; looked up
+    /// only when the key is another than the one applied here last, since animations key the same
+    /// one frame after frame.
+    const RegionAttachment* KeyedAttachment(const SkeletonData& rig, const Animation& animation,
+                                            const std::string& name);
 
 private:
     const SlotData& data_;
     Bone& bone_;
     const RegionAttachment* attachment_ = nullptr;
-    std::optional<std::string> keyedName_;
+    // The key applied last: its animation's serial (an address may be reused once an animation is
+    // freed; a serial is not) and its name, which stays where it is while the animation lives.
+    std::uint64_t keyedBy_ = 0;
+    const std::string* keyedName_ = nullptr;
     const RegionAttachment* keyed_ = nullptr;
 };
 

@@ -94,13 +94,14 @@ private:
     float WantedScale(float pixelsPerUnit);
     void RequestPictures(float scale);
 
-    AssetHandle<SkeletonData> rig_;
+    // What every frame reads first, beside the events above.
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
-    AttachmentPictures pictures_;
-    bool tried_ = false;
     float blinkTimer_ = 0;
     bool doubleBlink_ = false;
+    bool tried_ = false;
+    AssetHandle<SkeletonData> rig_;
+    AttachmentPictures pictures_;
     float pictureScale_ = 0;
     int hook_ = 0;
     void* hookEngine_ = nullptr;

@@ -1,8 +1,11 @@
 #include "engine/skeleton/skeleton_data.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <span>
 
 #include "engine/skeleton/skeleton.h"
 
@@ -43,12 +46,17 @@ float Progress(const std::vector<float>& times, const std::vector<Curve>& curves
     return curves[i].Apply(Clamp01(t));
 }
 
-Vec2 Sample(const BoneTimeline& tl, float time) {
-    std::size_t i = SpanOf(tl.times, time);
-    if (i == 0) return tl.values.front();
-    if (i >= tl.times.size()) return tl.values.back();
-    float p = Progress(tl.times, tl.curves, i, time);
-    return tl.values[i - 1] + (tl.values[i] - tl.values[i - 1]) * p;
+// A bone timeline's value at `time`, from its keys in time order.
+template <class Key>
+Vec2 Sample(std::span<const Key> keys, float time) {
+    auto i = static_cast<std::size_t>(std::ranges::upper_bound(keys, time, std::less<>{}, &Key::time) - keys.begin());
+    if (i == 0) return keys.front().value;
+    if (i >= keys.size()) return keys.back().value;
+    const Key &from = keys[i - 1], &to = keys[i];
+    float span = to.time - from.time;
+    float t = span > 0 ? (time - from.time) / span : 1;
+    float p = to.curve.Apply(Clamp01(t));
+    return from.value + (to.value - from.value) * p;
 }
 
 }  // namespace
@@ -115,8 +123,18 @@ void Skin::AddSkin(const Skin& other) {
 }
 
 void Animation::Seal() {
+    static std::atomic<std::uint64_t> serials{0};  // rigs load on workers too
+    serial_ = ++serials;
     properties_.clear();
-    for (auto& tl : bones) properties_.push_back(PropertyId(tl.property, tl.bone));
+    boneRuns_.clear();
+    boneKeys_.clear();
+    for (auto& tl : bones) {
+        properties_.push_back(PropertyId(tl.property, tl.bone));
+        auto first = static_cast<std::uint32_t>(boneKeys_.size());
+        for (std::size_t k = 0; k < tl.times.size(); ++k)
+            boneKeys_.push_back({tl.times[k], tl.values[k], tl.curves[k]});
+        boneRuns_.push_back({tl.property, tl.bone, first, static_cast<std::uint32_t>(boneKeys_.size())});
+    }
     for (auto& tl : attachments) properties_.push_back(PropertyId(Property::Attachment, tl.slot));
     for (auto& tl : colors) properties_.push_back(PropertyId(Property::Color, tl.slot));
     std::sort(properties_.begin(), properties_.end());
@@ -131,12 +149,13 @@ bool Animation::Keys(std::uint32_t property) const {
 void Animation::Apply(Skeleton& skeleton, float time, float alpha, const Animation* next) const {
     auto& bonesNow = skeleton.Bones();
     auto weight = [&](Property p, int index) { return next && next->Keys(PropertyId(p, index)) ? 1.0f : alpha; };
-    for (const BoneTimeline& tl : bones) {
-        Bone& bone = bonesNow[tl.bone];
+    const std::span<const BoneKey> keys(boneKeys_);
+    for (const BoneRun& run : boneRuns_) {
+        Bone& bone = bonesNow[run.bone];
         const BoneData& setup = bone.Data();
-        float w = weight(tl.property, tl.bone);
-        Vec2 v = Sample(tl, time);
-        switch (tl.property) {
+        float w = weight(run.property, run.bone);
+        Vec2 v = Sample(keys.subspan(run.first, run.end - run.first), time);
+        switch (run.property) {
             case Property::Rotate:
                 bone.rotation += WrapDegrees(setup.rotation + v.x - bone.rotation) * w;
                 break;
@@ -159,7 +178,7 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha, const Animati
         if (i == 0) continue;  // before the first key the slot is left alone
         const auto& name = tl.names[i - 1];
         Slot& slot = skeleton.Slots()[tl.slot];
-        slot.SetAttachment(name ? slot.KeyedAttachment(skeleton.Data(), *name) : nullptr);
+        slot.SetAttachment(name ? slot.KeyedAttachment(skeleton.Data(), *this, *name) : nullptr);
     }
     for (const ColorTimeline& tl : colors) {
         Slot& slot = skeleton.Slots()[tl.slot];

@@ -172,11 +172,31 @@ public:
     /// Every property any timeline keys, sorted.
     const std::vector<std::uint32_t>& Properties() const { return properties_; }
     bool Keys(std::uint32_t property) const;
-    /// Fills Properties from the timelines; the loader calls it once.
+    /// Tells this animation from every other one sealed in the process, even one that lies where
+    /// a freed one lay (0 before Seal).
+    std::uint64_t Serial() const { return serial_; }
+    /// Fills Properties and what posing reads from the timelines; the loader calls it once they
+    /// are complete.
     void Seal();
 
 private:
+    // The bone timelines as posing reads them: every key in one list, each timeline a run of it,
+    // so a frame's pose touches a few cache lines rather than three lists a timeline.
+    struct BoneKey {
+        float time = 0;
+        Vec2 value{0};
+        Curve curve;
+    };
+    struct BoneRun {
+        Property property = Property::Rotate;
+        int bone = 0;
+        std::uint32_t first = 0, end = 0;
+    };
+
+    std::uint64_t serial_ = 0;
     std::vector<std::uint32_t> properties_;
+    std::vector<BoneRun> boneRuns_;
+    std::vector<BoneKey> boneKeys_;
 };
 
 class SkeletonData {

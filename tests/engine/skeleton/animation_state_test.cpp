@@ -31,6 +31,7 @@ animations:
     bones:
       arm:
         rotate: [[0, 0], [1, -90]]
+        translate: [[0, 0, 0], [1, 100, 0]]
     slots:
       face:
         attachment: [[0.25, shut], [0.5, open]]
@@ -75,7 +76,8 @@ TEST(AnimationState, PosesAtGivenTimesAndFiresEachEventOncePerPass) {
     EXPECT_NEAR(f.Rotation(), 0, 1e-4f);
     EXPECT_EQ(f.Face(), "open");
     f.Step(0.3f);
-    EXPECT_NEAR(f.Rotation(), 27, 1e-3f);  // 90 degrees clockwise over a second
+    EXPECT_NEAR(f.Rotation(), 27, 1e-3f);                     // 90 degrees clockwise over a second
+    EXPECT_NEAR(f.skeleton.FindBone("arm")->x, 0.3f, 1e-5f);  // and a world unit to the right
     EXPECT_EQ(f.Face(), "shut");
     f.Step(0.3f);
     EXPECT_EQ(f.Face(), "open");
@@ -120,6 +122,23 @@ TEST(AnimationState, MixingBlendsAcrossTheMixAndPutsUntouchedValuesBack) {
     f.state.ClearTrack(0);
     f.Step(0.1f);
     EXPECT_NEAR(f.Rotation(), 0, 1e-4f);
+
+    // Each frame starts again from the setup pose what plays keys: an animation that takes over
+    // without a mix and keys the arm half-way holds it there, never drifting on...
+    f.state.SetAnimation(0, "blink", true);
+    f.Step(0.1f);
+    f.state.ClearTrack(0);
+    f.state.SetAnimation(0, "hold", true)->alpha = 0.5f;
+    f.Step(0.1f);
+    f.Step(0.1f);
+    EXPECT_NEAR(f.Rotation(), 20, 1e-3f);
+    // ...and once nothing keys it, the arm is code's to move again.
+    f.state.ClearTrack(0);
+    f.state.SetAnimation(0, "blink", true);
+    f.Step(0.1f);
+    f.skeleton.FindBone("arm")->rotation = 10;
+    f.Step(0.1f);
+    EXPECT_NEAR(f.Rotation(), 10, 1e-4f);
 }
 
 TEST(AnimationState, TimeScalesAndScrubbingByStartTime) {
