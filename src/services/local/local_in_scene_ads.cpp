@@ -1,6 +1,7 @@
 #include "services/local/local_in_scene_ads.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/async/free_standing.h"
 #include "engine/async/scheduler.h"
@@ -54,10 +55,16 @@ void LocalInSceneAdSdk::Fill(InScenePlacement& placement, std::size_t picture) {
 
 void LocalInSceneAdSdk::Tick(double seconds) {
     if (!initialized_) return;
+    // With every placement paid for and none switched on or off since, there is nothing to do.
+    const std::uint64_t changes = InScenePlacement::Changes();
+    if (settled_ && changes == changesSeen_) return;
     const auto& active = InScenePlacement::Active();
     std::erase_if(
         seen_, [&](const auto& entry) { return std::find(active.begin(), active.end(), entry.first) == active.end(); });
-    std::vector<InScenePlacement*> placements = active;  // an impression's handler may switch one off
+    // A copy, as an impression's handler may switch one off; its buffer is kept for the next tick.
+    std::vector<InScenePlacement*> placements = std::exchange(placements_, {});
+    placements.assign(active.begin(), active.end());
+    bool settled = true;
     for (InScenePlacement* placement : placements) {
         auto [it, fresh] = seen_.try_emplace(placement);
         if (!fresh && it->second.activation != placement->Activations()) {
@@ -70,7 +77,9 @@ void LocalInSceneAdSdk::Tick(double seconds) {
             Fill(*placement, it->second.picture);
         }
         Seen& seen = it->second;
-        if (seen.paid || !InView(*placement)) continue;
+        if (seen.paid) continue;
+        settled = false;
+        if (!InView(*placement)) continue;
         seen.inView += seconds;
         if (seen.inView < settings_.viewSeconds) continue;
         seen.paid = true;
@@ -78,6 +87,9 @@ void LocalInSceneAdSdk::Tick(double seconds) {
                                      engine::Data(engine::Data::Map{{"format", engine::Data("InGame")}}));
         ImpressionEvent.Invoke({placement->placementId, "USD", settings_.netRevenue});
     }
+    placements_ = std::move(placements);
+    settled_ = settled;
+    changesSeen_ = changes;
 }
 
 void LocalInSceneAdSdk::Interact(InScenePlacement& placement) {

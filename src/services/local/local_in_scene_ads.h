@@ -4,6 +4,7 @@
 // was switched on, earns one impression with a small nominal revenue. A touch on a placement
 // turns it to the next house game. Events come on the main thread, from the frame loop.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +53,9 @@ private:
     engine::Camera* camera_ = nullptr;  // only compared with the live main camera
     bool initialized_ = false, started_ = false, interactions_ = true;
     std::map<const InScenePlacement*, Seen> seen_;
+    std::vector<InScenePlacement*> placements_;  // the last tick's copy of the placements, for its buffer
+    bool settled_ = false;                       // at the last tick every placement had been paid for
+    std::uint64_t changesSeen_ = 0;              // the placements' changes at the last tick
     std::size_t nextPicture_ = 0;
     int interacted_ = 0;
 };
