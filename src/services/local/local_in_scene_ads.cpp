@@ -55,28 +55,25 @@ void LocalInSceneAdSdk::Fill(InScenePlacement& placement, std::size_t picture) {
 
 void LocalInSceneAdSdk::Tick(double seconds) {
     if (!initialized_) return;
-    // With every placement paid for and none switched on or off since, there is nothing to do.
+    // While no placement is switched on or off, the list and entries of the last tick still hold;
+    // with every placement paid for as well, there is nothing to do.
     const std::uint64_t changes = InScenePlacement::Changes();
-    if (settled_ && changes == changesSeen_) return;
-    const auto& active = InScenePlacement::Active();
-    std::erase_if(
-        seen_, [&](const auto& entry) { return std::find(active.begin(), active.end(), entry.first) == active.end(); });
-    // A copy, as an impression's handler may switch one off; its buffer is kept for the next tick.
-    std::vector<InScenePlacement*> placements = std::exchange(placements_, {});
-    placements.assign(active.begin(), active.end());
+    const bool changed = changes != changesSeen_;
+    if (!changed && settled_) return;
+    // The placements as they stand now: an impression's handler may switch one off.
+    std::vector<Placed> placed = std::exchange(placed_, {});
+    if (changed) {
+        const auto& active = InScenePlacement::Active();
+        std::erase_if(seen_, [&](const auto& entry) {
+            return std::find(active.begin(), active.end(), entry.first) == active.end();
+        });
+        placed.clear();
+        for (InScenePlacement* placement : active) placed.push_back({placement, nullptr});
+    }
     bool settled = true;
-    for (InScenePlacement* placement : placements) {
-        auto [it, fresh] = seen_.try_emplace(placement);
-        if (!fresh && it->second.activation != placement->Activations()) {
-            it->second = Seen{};  // switched off and on again since the last frame
-            fresh = true;
-        }
-        if (fresh) {
-            it->second.activation = placement->Activations();
-            it->second.picture = nextPicture_++;
-            Fill(*placement, it->second.picture);
-        }
-        Seen& seen = it->second;
+    for (auto& [placement, entry] : placed) {
+        if (changed) entry = &Enter(*placement);
+        Seen& seen = *entry;
         if (seen.paid) continue;
         settled = false;
         if (!InView(*placement)) continue;
@@ -87,9 +84,23 @@ void LocalInSceneAdSdk::Tick(double seconds) {
                                      engine::Data(engine::Data::Map{{"format", engine::Data("InGame")}}));
         ImpressionEvent.Invoke({placement->placementId, "USD", settings_.netRevenue});
     }
-    placements_ = std::move(placements);
+    placed_ = std::move(placed);
     settled_ = settled;
     changesSeen_ = changes;
+}
+
+LocalInSceneAdSdk::Seen& LocalInSceneAdSdk::Enter(InScenePlacement& placement) {
+    auto [it, fresh] = seen_.try_emplace(&placement);
+    if (!fresh && it->second.activation != placement.Activations()) {
+        it->second = Seen{};  // switched off and on again since the last frame
+        fresh = true;
+    }
+    if (fresh) {
+        it->second.activation = placement.Activations();
+        it->second.picture = nextPicture_++;
+        Fill(placement, it->second.picture);
+    }
+    return it->second;
 }
 
 void LocalInSceneAdSdk::Interact(InScenePlacement& placement) {
