@@ -3,6 +3,7 @@
 // fills the placement's sprite with its ad while the object is active and counts the time the
 // placement is in the camera's view; the placement itself only says who it is.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     void OnDisable() override;
     /// The placements active now, in the order they became so.
     static const std::vector<InScenePlacement*>& Active();
+    /// Grows whenever a placement is switched on or off.
+    static std::uint64_t Changes();
 
 private:
     int activations_ = 0;

@@ -123,17 +123,28 @@ GroupState GroupStateOf(const Object& o) {
     return s;
 }
 
+void GroupChain::Gather(const Object& o) {
+    object_ = &o;
+    version_ = Object::HierarchyVersion();
+    count_ = 0;
+    far_.clear();
+    for (const Object* p = &o; p; p = p->Parent())
+        p->ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+            if (count_ < kNear)
+                near_[count_] = &g;
+            else
+                far_.push_back(&g);
+            ++count_;
+        });
+}
+
 GroupState GroupChain::Of(const Object& o) {
-    if (object_ != &o || version_ != Object::HierarchyVersion()) {
-        object_ = &o;
-        version_ = Object::HierarchyVersion();
-        groups_.clear();
-        for (const Object* p = &o; p; p = p->Parent())
-            p->ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) { groups_.push_back(&g); });
-    }
+    if (object_ != &o || version_ != Object::HierarchyVersion()) Gather(o);
     GroupState s;
-    for (const CanvasGroup* g : groups_)
+    for (std::size_t i = 0; i < count_; ++i) {
+        const CanvasGroup* g = i < kNear ? near_[i] : far_[i - kNear];
         if (g->IsAlive() && !Fold(s, *g)) break;
+    }
     return s;
 }
 

@@ -14,6 +14,7 @@
 // lower group ignores its parents. GraphicRaycaster lets the canvas receive pointers; a canvas
 // without an enabled one is seen but not touched.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -120,14 +121,21 @@ GroupState GroupStateOf(const Object& o);
 
 /// GroupStateOf for an object that asks every frame: the groups above it are found again only
 /// after some object has gained a component or moved; what they allow is read afresh each time.
+/// The first few are kept in place, so that asking reads no list of its own elsewhere in memory.
 class GroupChain {
 public:
     GroupState Of(const Object& o);
 
 private:
+    static constexpr std::size_t kNear = 4;
+
+    void Gather(const Object& o);
+
     const Object* object_ = nullptr;
     std::uint64_t version_ = 0;
-    std::vector<const CanvasGroup*> groups_;
+    std::size_t count_ = 0;
+    std::array<const CanvasGroup*, kNear> near_{};  // the nearest groups, nearest first
+    std::vector<const CanvasGroup*> far_;           // any above those
 };
 
 }  // namespace engine

@@ -21,15 +21,17 @@ engine::Ref<BaseContext>& InstanceSlot() {
 BaseContext* BaseContext::Instance() { return InstanceSlot().TryGet(); }
 
 ISceneController* BaseContext::CurrentSceneController() const {
-    if (!_currentSceneController) return nullptr;
-    if (auto life = controllerLife_.lock(); !life || !life->IsAlive()) return nullptr;
+    // Asked every frame: the controller's memory stands while its weak pointer has not expired
+    // (all of this is on the main thread), so it is read without taking a strong reference.
+    if (!_currentSceneController || controllerLife_.expired() || !controllerReferable_->IsAlive()) return nullptr;
     return _currentSceneController;
 }
 
 void BaseContext::SetController(ISceneController* controller) {
     _currentSceneController = controller;
+    controllerReferable_ = dynamic_cast<const engine::Referable*>(controller);
     controllerLife_.reset();
-    if (auto* c = dynamic_cast<engine::Referable*>(controller)) controllerLife_ = c->weak_from_this();
+    if (controllerReferable_) controllerLife_ = controllerReferable_->weak_from_this();
 }
 
 // ---- life cycle

@@ -139,6 +139,7 @@ private:
 
     std::map<std::string, SceneData> _sceneLookup;
     ISceneController* _currentSceneController = nullptr;
+    const engine::Referable* controllerReferable_ = nullptr;  // the controller, read only while controllerLife_ holds
     std::weak_ptr<const engine::Referable> controllerLife_;
     std::optional<SceneData> _currentSceneData;
     std::optional<SceneData> _nextSceneData;

@@ -82,6 +82,7 @@ void BaseViewPresenter::Inititalize() {
 void BaseViewPresenter::Show() {
     if (isShowing_) return;
     isShowing_ = true;
+    scenePresenter_->ShowingChanged(*this);
     Walk(startingViews, [](BaseView& v) { v.Show(); });
     OnShow();
     OnShowing.Invoke();
@@ -93,6 +94,7 @@ void BaseViewPresenter::Show() {
 void BaseViewPresenter::Hide() {
     if (!isShowing_) return;
     isShowing_ = false;
+    scenePresenter_->ShowingChanged(*this);
     Walk(views, [](BaseView& v) { v.Hide(); });
     OnHiding.Invoke();
     Walk(children, [](BaseViewPresenter& c) { c.Hide(); });
@@ -162,6 +164,7 @@ void BaseScenePresenter::AddViewPresenter(std::shared_ptr<BaseViewPresenter> pre
         return;
     }
     ids[id] = presenter;
+    showing_.push_back(presenter->IsShowing());
     presenters.push_back(presenter);
     ++version_;
     presenter->Inititalize();
@@ -169,8 +172,17 @@ void BaseScenePresenter::AddViewPresenter(std::shared_ptr<BaseViewPresenter> pre
 
 void BaseScenePresenter::RemoveViewPresenter(BaseViewPresenter* presenter) {
     lookup_.erase(std::type_index(typeid(*presenter)));
-    std::erase_if(presenters, [presenter](const auto& p) { return p.get() == presenter; });
+    for (std::size_t i = presenters.size(); i-- > 0;)
+        if (presenters[i].get() == presenter) {
+            presenters.erase(presenters.begin() + static_cast<std::ptrdiff_t>(i));
+            showing_.erase(showing_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     ++version_;
+}
+
+void BaseScenePresenter::ShowingChanged(const BaseViewPresenter& presenter) {
+    for (std::size_t i = 0; i < presenters.size(); ++i)
+        if (presenters[i].get() == &presenter) showing_[i] = presenter.IsShowing();
 }
 
 BaseViewPresenter* BaseScenePresenter::GetViewPresenter(std::type_index type, const std::string& id) {
@@ -187,7 +199,13 @@ void BaseScenePresenter::Hide() {
 }
 
 void BaseScenePresenter::Execute() {
-    Walk([](BaseViewPresenter& p) { p.Execute(); });
+    // Each presenter executes only while it shows: the hidden ones are passed by their flag.
+    const std::uint64_t version = version_;
+    for (std::size_t i = 0; i < presenters.size(); ++i) {
+        if (!showing_[i]) continue;
+        presenters[i]->Execute();
+        if (version_ != version) throw CollectionModified();
+    }
 }
 
 void BaseScenePresenter::Exit() {

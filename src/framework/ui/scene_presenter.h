@@ -1,7 +1,7 @@
 #pragma once
 // BaseScenePresenter: one per scene, at the root of the scene's UI. It owns the screens'
 // presenters, keyed by class and id, and fans the scene controller's calls out to them in
-// registration order: Execute to every presenter (each checks that it shows), Exit hides the
+// registration order: Execute to every presenter that shows, Exit hides the
 // showing ones and exits them all, Focus and Unfocus to each. Show does nothing.
 //
 // The game's presenter derives from BaseScenePresenterOf<GameScene>, whose typed Initialize hook
@@ -71,7 +71,13 @@ private:
     template <class F>
     void Walk(F&& f);
 
+    friend class BaseViewPresenter;
+    /// A presenter of this scene's list was shown or hidden (one not on it is ignored).
+    void ShowingChanged(const BaseViewPresenter& presenter);
+
     std::vector<std::shared_ptr<BaseViewPresenter>> presenters;
+    /// Beside `presenters`, whether each shows, so that a frame's Execute reads no hidden presenter.
+    std::vector<bool> showing_;
     std::map<std::type_index, std::map<std::string, std::shared_ptr<BaseViewPresenter>>> lookup_;
     engine::Ref<engine::Canvas> canvas_;
     engine::Ref<engine::Object> transform_;

@@ -1,6 +1,7 @@
 #include "services/local/local_in_scene_ads.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/async/free_standing.h"
 #include "engine/async/scheduler.h"
@@ -54,23 +55,28 @@ void LocalInSceneAdSdk::Fill(InScenePlacement& placement, std::size_t picture) {
 
 void LocalInSceneAdSdk::Tick(double seconds) {
     if (!initialized_) return;
-    const auto& active = InScenePlacement::Active();
-    std::erase_if(
-        seen_, [&](const auto& entry) { return std::find(active.begin(), active.end(), entry.first) == active.end(); });
-    std::vector<InScenePlacement*> placements = active;  // an impression's handler may switch one off
-    for (InScenePlacement* placement : placements) {
-        auto [it, fresh] = seen_.try_emplace(placement);
-        if (!fresh && it->second.activation != placement->Activations()) {
-            it->second = Seen{};  // switched off and on again since the last frame
-            fresh = true;
-        }
-        if (fresh) {
-            it->second.activation = placement->Activations();
-            it->second.picture = nextPicture_++;
-            Fill(*placement, it->second.picture);
-        }
-        Seen& seen = it->second;
-        if (seen.paid || !InView(*placement)) continue;
+    // While no placement is switched on or off, the list and entries of the last tick still hold;
+    // with every placement paid for as well, there is nothing to do.
+    const std::uint64_t changes = InScenePlacement::Changes();
+    const bool changed = changes != changesSeen_;
+    if (!changed && settled_) return;
+    // The placements as they stand now: an impression's handler may switch one off.
+    std::vector<Placed> placed = std::exchange(placed_, {});
+    if (changed) {
+        const auto& active = InScenePlacement::Active();
+        std::erase_if(seen_, [&](const auto& entry) {
+            return std::find(active.begin(), active.end(), entry.first) == active.end();
+        });
+        placed.clear();
+        for (InScenePlacement* placement : active) placed.push_back({placement, nullptr});
+    }
+    bool settled = true;
+    for (auto& [placement, entry] : placed) {
+        if (changed) entry = &Enter(*placement);
+        Seen& seen = *entry;
+        if (seen.paid) continue;
+        settled = false;
+        if (!InView(*placement)) continue;
         seen.inView += seconds;
         if (seen.inView < settings_.viewSeconds) continue;
         seen.paid = true;
@@ -78,6 +84,23 @@ void LocalInSceneAdSdk::Tick(double seconds) {
                                      engine::Data(engine::Data::Map{{"format", engine::Data("InGame")}}));
         ImpressionEvent.Invoke({placement->placementId, "USD", settings_.netRevenue});
     }
+    placed_ = std::move(placed);
+    settled_ = settled;
+    changesSeen_ = changes;
+}
+
+LocalInSceneAdSdk::Seen& LocalInSceneAdSdk::Enter(InScenePlacement& placement) {
+    auto [it, fresh] = seen_.try_emplace(&placement);
+    if (!fresh && it->second.activation != placement.Activations()) {
+        it->second = Seen{};  // switched off and on again since the last frame
+        fresh = true;
+    }
+    if (fresh) {
+        it->second.activation = placement.Activations();
+        it->second.picture = nextPicture_++;
+        Fill(placement, it->second.picture);
+    }
+    return it->second;
 }
 
 void LocalInSceneAdSdk::Interact(InScenePlacement& placement) {

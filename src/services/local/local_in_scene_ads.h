@@ -4,6 +4,7 @@
 // was switched on, earns one impression with a small nominal revenue. A touch on a placement
 // turns it to the next house game. Events come on the main thread, from the frame loop.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,7 +52,17 @@ private:
     LocalInSceneSettings settings_;
     engine::Camera* camera_ = nullptr;  // only compared with the live main camera
     bool initialized_ = false, started_ = false, interactions_ = true;
+    struct Placed {
+        InScenePlacement* placement;
+        Seen* seen;  // its entry in seen_
+    };
+    /// The placement's entry, begun afresh (and filled) when it is new or was switched on again.
+    Seen& Enter(InScenePlacement& placement);
+
     std::map<const InScenePlacement*, Seen> seen_;
+    std::vector<Placed> placed_;     // the active placements at the last tick, and their entries
+    bool settled_ = false;           // at the last tick every placement had been paid for
+    std::uint64_t changesSeen_ = 0;  // the placements' changes when the last tick began
     std::size_t nextPicture_ = 0;
     int interacted_ = 0;
 };

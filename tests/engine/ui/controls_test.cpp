@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
@@ -143,6 +146,28 @@ TEST_F(ControlsTest, AControlFollowsGroupsAddedAboveItRemovedOrLeftBehindWhenItM
     EXPECT_TRUE(button.IsInteractable());
     Tap({0, 0}, {0, 0});
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlsTest, AControlHearsAGroupFarAboveMoreNestedOnes) {
+    auto& canvas = MakeCanvas();
+    std::vector<CanvasGroup*> groups;  // nearest to the control last
+    Object* parent = &canvas.GetObject();
+    for (int i = 0; i < 6; ++i) {
+        parent = &MakeElement(*parent, "Level" + std::to_string(i), {0, 0}, {1000, 1000}).GetObject();
+        groups.push_back(&parent->AddComponent<CanvasGroup>());
+    }
+    auto& button = MakeImage(*parent, "Button", {0, 0}, {200, 100}).GetObject().AddComponent<Button>();
+    Step();
+    EXPECT_TRUE(button.IsInteractable());
+    groups.front()->interactable = false;  // the sixth above it
+    EXPECT_FALSE(button.IsInteractable());
+    groups[1]->ignoreParentGroups = true;  // the fifth: what is above it no longer counts
+    EXPECT_TRUE(button.IsInteractable());
+    groups[1]->ignoreParentGroups = false;
+    EXPECT_FALSE(button.IsInteractable());
+    World().Destroy(groups.front());
+    Step(2);
+    EXPECT_TRUE(button.IsInteractable());
 }
 
 TEST_F(ControlsTest, FadesActOnGraphicsAndGroups) {

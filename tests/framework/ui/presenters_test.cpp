@@ -46,6 +46,11 @@ struct ScreenPresenter : BaseViewPresenter {
         if (onHide) onHide();
     }
     void OnExit() override { Trail().push_back(name + ".OnExit"); }
+    void OnExecute() override {
+        Trail().push_back(name + ".OnExecute");
+        if (onExecute) onExecute();
+    }
+    std::function<void()> onExecute;
     void AfterAllChildrenShown() override { Trail().push_back(name + ".AfterAllChildrenShown"); }
     void OnLocalizing(Qorv::Localization::SystemLanguage) override { Trail().push_back(name + ".OnLocalizing"); }
     using BaseViewPresenter::DestroyPresenter;
@@ -136,6 +141,32 @@ TEST_F(PresenterTest, RegistrationLookupsAndTheirErrors) {
     scene->RemoveViewPresenter(a.get());
     EXPECT_FALSE(scene->HasViewPresenter<ScreenPresenter>("b"));  // the whole class goes
     EXPECT_EQ(scene->PresenterCount(), 1u);
+}
+
+TEST_F(PresenterTest, ExecuteReachesTheShowingPresentersInOrderAsTheyShowHideAndGo) {
+    auto a = Make("A"), b = Make("B"), c = Make("C");
+    for (auto* p : {&a, &b, &c}) scene->AddViewPresenter(*p, (*p)->name);
+    auto executed = [&] {
+        Trail().clear();
+        scene->Execute();
+        std::vector<std::string> out;
+        for (auto& line : Trail())
+            if (line.ends_with(".OnExecute")) out.push_back(line);
+        return out;
+    };
+    c->Show();
+    a->Show();
+    EXPECT_EQ(executed(), (std::vector<std::string>{"A.OnExecute", "C.OnExecute"}));
+    a->onExecute = [&] { b->Show(); };  // shown during the walk, ahead of where it stands
+    EXPECT_EQ(executed(), (std::vector<std::string>{"A.OnExecute", "B.OnExecute", "C.OnExecute"}));
+    a->onExecute = nullptr;
+    c->Hide();
+    EXPECT_EQ(executed(), (std::vector<std::string>{"A.OnExecute", "B.OnExecute"}));
+    scene->RemoveViewPresenter(a.get());
+    EXPECT_EQ(executed(), (std::vector<std::string>{"B.OnExecute"}));
+    c->Show();
+    b->Hide();
+    EXPECT_EQ(executed(), (std::vector<std::string>{"C.OnExecute"}));
 }
 
 TEST_F(PresenterTest, ViewsAreKeyedByTheirOwnClassAndChildrenOneLevelDeep) {

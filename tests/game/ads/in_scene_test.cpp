@@ -94,6 +94,22 @@ TEST_F(InSceneAdsTest, OnlyListedLevelsShowTheAdAndEachShowingPaysOnce) {
     EXPECT_EQ(Impressions(), 2);
 }
 
+TEST_F(InSceneAdsTest, APlacementSwitchedOnWhileAnotherCountsEarnsItsOwnImpression) {
+    BootWithPlacement();
+    ShowOn(4);
+    Step(30);
+    auto& second = engine::Templates::InstantiateNow("ads/in_scene_placement", Scene()->LevelRoot());
+    second.SetPosition(object->Position());
+    second.SetActive(true);
+    Step(40);  // the first has been in view for over a second, the second not yet
+    EXPECT_EQ(Impressions(), 1);
+    Step(30);
+    EXPECT_EQ(Impressions(), 2);
+    World().Destroy(&second);
+    Step(240);
+    EXPECT_EQ(Impressions(), 2);
+}
+
 TEST_F(InSceneAdsTest, ATouchOnTheFaceReachesTheSdkAndOneElsewhereDoesNot) {
     BootWithPlacement();
     ShowOn(4);
