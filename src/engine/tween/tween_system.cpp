@@ -195,10 +195,25 @@ bool TweenSystem::Alive(const Slot& s) const {
 
 // ---- stepping
 
+void TweenSystem::Prefetch(std::size_t i, std::size_t count) const {
+    // A frame starts with cold caches: while one tween runs, the next ones' slots and targets
+    // are asked for, so that their misses overlap.
+    if (i + 2 < count) {
+        const char* slot = reinterpret_cast<const char*>(&slots_[listed_[i + 2]]);
+        __builtin_prefetch(slot);
+        __builtin_prefetch(slot + 64);
+    }
+    if (i + 1 < count) {
+        const Slot& next = slots_[listed_[i + 1]];
+        __builtin_prefetch(next.object ? static_cast<const void*>(next.object) : next.color);
+    }
+}
+
 void TweenSystem::Step(float dt, float unscaledDt) {
     stepping_ = true;
     const std::size_t count = listed_.size();  // tweens made during the step wait for the next
     for (std::size_t i = 0; i < count; ++i) {
+        Prefetch(i, count);
         const std::uint32_t index = listed_[i];
         Slot& s = slots_[index];
         if (!s.live || s.nested || !s.playing) continue;

@@ -153,6 +153,7 @@ private:
     bool Same(std::uint32_t index, std::uint32_t generation) const {
         return slots_[index].generation == generation && slots_[index].live;
     }
+    void Prefetch(std::size_t i, std::size_t count) const;
     void Advance(std::uint32_t index, float dt);
     void MoveBy(std::uint32_t index, float dt);
     bool Start(std::uint32_t index);
