@@ -3,6 +3,8 @@
 // everything else points at one: it turns false once the target is destroyed, and using it then
 // throws MissingReference instead of touching freed memory.
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,7 +23,9 @@ public:
     Referable() = default;
     Referable(const Referable&) = delete;
     Referable& operator=(const Referable&) = delete;
-    virtual ~Referable() = default;
+    virtual ~Referable() {
+        if (watched_ && alive_) CountDeath();
+    }
 
     /// False from the moment the engine destroys it; its memory may live on a little longer
     /// (a running member coroutine keeps it), but nothing may use it.
@@ -30,18 +34,33 @@ public:
     bool IsDying() const { return dying_; }
     virtual std::string DebugName() const { return "object"; }
 
+    /// From now on this one's end (destroyed, or freed) counts in WatchedDeaths(); one that has
+    /// already ended counts at once. Holders of many pointers to watched referables need look at
+    /// them again only when that count has moved.
+    void Watch() const {
+        if (watched_) return;
+        watched_ = true;
+        if (!alive_) CountDeath();
+    }
+    static std::uint64_t WatchedDeaths() { return watchedDeaths_.load(std::memory_order_relaxed); }
+
 protected:
     friend class Scene;
     friend class Object;
     void MarkDying() { dying_ = true; }
     void MarkDead() {
+        if (watched_ && alive_) CountDeath();
         alive_ = false;
         dying_ = true;
     }
 
 private:
+    static void CountDeath() { watchedDeaths_.fetch_add(1, std::memory_order_relaxed); }
+
+    static inline std::atomic<std::uint64_t> watchedDeaths_{1};  // 0 is never a current count
     bool alive_ = true;
     bool dying_ = false;
+    mutable bool watched_ = false;
 };
 
 template <class T>

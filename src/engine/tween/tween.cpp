@@ -90,10 +90,7 @@ Tween& Tween::SetTimeScale(float scale) {
 }
 
 Tween& Tween::SetTarget(const Referable& target) {
-    if (Slot* s = Live(*this)) {
-        s->key = &target;
-        s->keyRef = target.weak_from_this();
-    }
+    if (Slot* s = Live(*this)) TweenSystem::Get().SetKey(*s, target);
     return *this;
 }
 
@@ -115,7 +112,7 @@ Tween& Tween::From(const Color& value) {
 
 namespace {
 Tween& SetCallback(Tween& t, std::function<void()> TweenSystem::Extra::* which, std::function<void()> f) {
-    if (Slot* s = Live(t)) TweenSystem::Get().ExtraOf(*s).*which = std::move(f);
+    if (Slot* s = Live(t)) TweenSystem::Get().SetCallback(*s, which, std::move(f));
     return t;
 }
 }  // namespace

@@ -35,6 +35,7 @@ bool TweenSystem::Place(std::uint32_t sequence, const Tween& child, float start)
     }
     if (c->speedBased) Log::Warning("a speed-based tween placed in a sequence takes its speed for a duration");
     c->nested = true;
+    thinned_ = true;
     c->playing = true;
     c->autoKill = false;
     const float span = SpanOf(*c);
@@ -124,7 +125,7 @@ void TweenSystem::SequenceGoto(std::uint32_t index, float time) {
             return;
         }
         if (!Same(e.index, e.generation)) return;
-        if (!Alive(slots_[e.index])) {
+        if (!StillAlive(slots_[e.index])) {
             Kill(e.index, false);
             return;
         }

@@ -22,6 +22,8 @@ TweenSystem*& Instance() {
 }
 
 constexpr float kTimeEpsilon = 1e-5f;
+// Three cache lines: the two a playing tween's step reads and the one it rarely does.
+static_assert(sizeof(TweenSystem::Slot) == 192);
 
 Vec3 Xyz(const Vec4& v) { return {v.x, v.y, v.z}; }
 Vec4 Xyz0(const Vec3& v) { return {v.x, v.y, v.z, 0}; }
@@ -38,6 +40,18 @@ std::uint64_t Mix(std::uint64_t x) {
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
     return x ^ (x >> 31);
+}
+
+using Callback = std::function<void()> TweenSystem::Extra::*;
+constexpr Callback kCallbacks[] = {&TweenSystem::Extra::onStart, &TweenSystem::Extra::onUpdate,
+                                   &TweenSystem::Extra::onStepComplete, &TweenSystem::Extra::onComplete,
+                                   &TweenSystem::Extra::onKill};
+
+/// The bit of `which` in a slot's callbacks.
+std::uint8_t CallbackBit(Callback which) {
+    for (std::size_t i = 0; i < std::size(kCallbacks); ++i)
+        if (kCallbacks[i] == which) return static_cast<std::uint8_t>(1u << i);
+    return 0;
 }
 
 /// A repeatable number in -1..1 for step `k` of a shake.
@@ -105,6 +119,7 @@ void TweenSystem::Reset() {
     listed_.clear();
     free_.clear();
     liveCount_ = 0;
+    thinned_ = false;
     attached_ = false;
 }
 
@@ -133,6 +148,7 @@ Tween TweenSystem::Make(Kind kind, Channel channel, const Referable& life, Vec4 
     s.lifeRef = life.weak_from_this();
     s.key = s.life;
     s.keyRef = s.lifeRef;
+    life.Watch();
     if (kind == Kind::Punch || kind == Kind::Shake || kind == Kind::Sequence) s.ease = Ease::Linear;
     listed_.push_back(index);
     ++liveCount_;
@@ -150,6 +166,28 @@ TweenSystem::Extra& TweenSystem::ExtraOf(Slot& s) {
     return *s.extra;
 }
 
+void TweenSystem::SetCallback(Slot& s, Callback which, std::function<void()> f) {
+    ExtraOf(s).*which = std::move(f);
+    s.callbacks |= CallbackBit(which);
+}
+
+void TweenSystem::SetKey(Slot& s, const Referable& target) {
+    s.key = &target;
+    s.keyRef = target.weak_from_this();
+    target.Watch();
+    s.seenAliveAt = 0;
+}
+
+bool TweenSystem::StillAlive(Slot& s) {
+    // A target ends only by being destroyed or freed, and each watched one counts its end: while
+    // the count stands, the targets are as they were at the last look.
+    const std::uint64_t deaths = Referable::WatchedDeaths();
+    if (s.seenAliveAt == deaths) return true;
+    if (!Alive(s)) return false;
+    s.seenAliveAt = deaths;
+    return true;
+}
+
 bool TweenSystem::Alive(const Slot& s) const {
     if (s.lifeRef.expired() || !s.life->IsAlive()) return false;
     return s.key == s.life || (!s.keyRef.expired() && s.key->IsAlive());
@@ -157,14 +195,29 @@ bool TweenSystem::Alive(const Slot& s) const {
 
 // ---- stepping
 
+void TweenSystem::Prefetch(std::size_t i, std::size_t count) const {
+    // A frame starts with cold caches: while one tween runs, the next ones' slots and targets
+    // are asked for, so that their misses overlap.
+    if (i + 2 < count) {
+        const char* slot = reinterpret_cast<const char*>(&slots_[listed_[i + 2]]);
+        __builtin_prefetch(slot);
+        __builtin_prefetch(slot + 64);
+    }
+    if (i + 1 < count) {
+        const Slot& next = slots_[listed_[i + 1]];
+        __builtin_prefetch(next.object ? static_cast<const void*>(next.object) : next.color);
+    }
+}
+
 void TweenSystem::Step(float dt, float unscaledDt) {
     stepping_ = true;
     const std::size_t count = listed_.size();  // tweens made during the step wait for the next
     for (std::size_t i = 0; i < count; ++i) {
+        Prefetch(i, count);
         const std::uint32_t index = listed_[i];
         Slot& s = slots_[index];
         if (!s.live || s.nested || !s.playing) continue;
-        if (!Alive(s)) {
+        if (!StillAlive(s)) {
             Kill(index, false);
             continue;
         }
@@ -401,7 +454,8 @@ void TweenSystem::Finish(std::uint32_t index) {
     if (s.autoKill && !s.nested) Kill(index, false);
 }
 
-void TweenSystem::Fire(std::uint32_t index, std::function<void()> Extra::* which) {
+void TweenSystem::Fire(std::uint32_t index, Callback which) {
+    if (!(slots_[index].callbacks & CallbackBit(which))) return;
     Extra* x = slots_[index].extra.get();
     if (!x || !(x->*which)) return;
     // Taken out while it runs, so it may replace itself; the record stays until between steps.
@@ -429,6 +483,7 @@ void TweenSystem::Kill(std::uint32_t index, bool complete) {
     s.live = false;
     s.playing = false;
     --liveCount_;
+    thinned_ = true;
     if (!s.listed) {
         s.listed = true;  // recycled at the end of the step
         listed_.push_back(index);
@@ -550,6 +605,8 @@ void TweenSystem::KillDying() {
 }
 
 void TweenSystem::Compact() {
+    if (!thinned_) return;
+    thinned_ = false;
     std::size_t out = 0;
     for (std::uint32_t index : listed_) {
         Slot& s = slots_[index];

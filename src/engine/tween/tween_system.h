@@ -65,7 +65,10 @@ public:
         std::optional<Completion<bool>> ended;
     };
 
-    struct Slot {
+    /// A tween's state. What every step of a playing tween reads comes first, in the slot's first
+    /// two cache lines; its end value and its targets' references, read when it starts or when
+    /// some target may have gone, come last.
+    struct alignas(64) Slot {
         std::uint32_t generation = 0;
         bool live = false;
         bool playing = false;
@@ -80,7 +83,8 @@ public:
         bool fromSet = false;
         Kind kind = Kind::Value;
         Channel channel = Channel::None;
-        std::uint8_t axes = 0xF;  // which components the maker set
+        std::uint8_t axes = 0xF;     // which components the maker set
+        std::uint8_t callbacks = 0;  // which callbacks have been set (one may since be cleared)
         Ease ease = kDefaultEase;
         LoopType loopType = LoopType::Restart;
         RotateMode rotateMode = RotateMode::Fast;
@@ -93,15 +97,18 @@ public:
         float timeScale = 1;
         float overshoot = kDefaultOvershoot;
         float period = 0;
-        Vec4 from{0}, to{0}, change{0};
+        // Referable::WatchedDeaths() when its targets were last seen alive (0: not yet).
+        std::uint64_t seenAliveAt = 0;
+        Object* object = nullptr;
+        ColorTarget* color = nullptr;
+        std::unique_ptr<Extra> extra;
+        Vec4 from{0}, change{0};
+        Vec4 to{0};
         // Life: the target it dies with, and the target it is killed and paused by.
         const Referable* life = nullptr;
         std::weak_ptr<const Referable> lifeRef;
         const Referable* key = nullptr;
         std::weak_ptr<const Referable> keyRef;
-        Object* object = nullptr;
-        ColorTarget* color = nullptr;
-        std::unique_ptr<Extra> extra;
     };
 
     /// The system of the running engine, attached on first use (unattached while no engine runs).
@@ -113,6 +120,10 @@ public:
     /// The live slot of a handle, or null.
     Slot* Find(const Tween& t);
     Extra& ExtraOf(Slot& s);
+    /// Sets one of the callbacks of `s` (`which` is one of Extra's on... members).
+    void SetCallback(Slot& s, std::function<void()> Extra::* which, std::function<void()> f);
+    /// Makes `target` the one `s` is killed and paused by.
+    void SetKey(Slot& s, const Referable& target);
     std::uint32_t IndexOf(const Tween& t) const { return t.index_; }
     Tween HandleOf(std::uint32_t index) const { return Tween(index, slots_[index].generation); }
 
@@ -137,9 +148,12 @@ private:
     void Attach();
     void Reset();
     bool Alive(const Slot& s) const;
+    /// Alive, looked at only when some watched target has ended since the last look.
+    bool StillAlive(Slot& s);
     bool Same(std::uint32_t index, std::uint32_t generation) const {
         return slots_[index].generation == generation && slots_[index].live;
     }
+    void Prefetch(std::size_t i, std::size_t count) const;
     void Advance(std::uint32_t index, float dt);
     void MoveBy(std::uint32_t index, float dt);
     bool Start(std::uint32_t index);
@@ -164,6 +178,7 @@ private:
     std::uint64_t nextSeed_ = 0x9E3779B97F4A7C15ull;
     bool attached_ = false;
     bool stepping_ = false;
+    bool thinned_ = false;  // a listed slot was killed or placed in a sequence since the last compaction
     friend struct TweenDetacher;
 };
 

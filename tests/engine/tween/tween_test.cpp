@@ -335,13 +335,58 @@ TEST(TweenShutdown, TweensMadeWhileTheEngineGoesAreHarmlessAndGoWithTheNextEngin
     EXPECT_FLOAT_EQ(o.Position().x, 1);
 }
 
-TEST_F(TweenTest, DestroyedAtOnceIsCaughtAtTheNextStep) {
+TEST_F(TweenTest, DestroyedAtOnceIsCaughtWhenItsTweenNextMoves) {
+    // Targets going at once while their tweens play, are keyed to them, are paused, or sit in a
+    // paused sequence; the paused ones are looked at when they play again, frames later.
+    Object& moved = Make("Moved");
+    Object& key = Make("Key");
+    Object& keyed = Make("Keyed");
+    Object& paused = Make("Paused");
+    Object& member = Make("Member");
+    Object& holder = Make("Holder");
+    Tween playing = Tweens::Move(moved, {5, 0, 0}, 1);
+    Tween byKey = Tweens::MoveX(keyed, 1, 1).SetTarget(key);
+    int updates = 0;
+    Tween held = Tweens::Move(paused, {5, 0, 0}, 1).OnUpdate([&] { ++updates; });
+    Tween placed = Tweens::Scale(member, 2, 1).OnUpdate([&] { ++updates; });
+    Sequence s = Tweens::NewSequence(holder);
+    s.Append(placed).Join(Tweens::MoveX(holder, 1, 2).SetEase(Ease::Linear));
+    Tenths(1);
+    held.Pause();
+    s.Pause();
+    Tenths(1);
+    for (Object* o : {&moved, &key, &paused, &member}) World().DestroyImmediate(o);
+    Tenths(3);
+    EXPECT_FALSE(playing.IsActive());
+    EXPECT_FALSE(byKey.IsActive());
+    EXPECT_TRUE(keyed.IsAlive());
+    const int seen = updates;
+    held.Play();
+    s.Play();
+    Tenths(1);  // under ASan any touch of the freed objects would be caught here
+    EXPECT_EQ(updates, seen);
+    EXPECT_FALSE(held.IsActive());
+    EXPECT_FALSE(placed.IsActive());
+    Tenths(18);
+    EXPECT_NEAR(holder.Position().x, 1, 1e-4);  // the rest of the sequence played on
+}
+
+TEST_F(TweenTest, CallbacksSetLateOrReplacedByThemselvesAreCalled) {
     Object& o = Make();
-    Tween t = Tweens::Move(o, {5, 0, 0}, 1);
-    Tenths(1);
-    World().DestroyImmediate(&o);
-    Tenths(1);
-    EXPECT_FALSE(t.IsActive());
+    int first = 0, second = 0, completed = 0;
+    Tween t = Tweens::MoveX(o, 1, 1).OnComplete([&] { ++completed; });
+    Tenths(2);  // stepped with callbacks but no update callback
+    t.OnUpdate([&] {
+        ++first;
+        t.OnUpdate([&] { ++second; });
+    });
+    Tenths(3);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+    t.OnUpdate({});
+    Tenths(6);
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(completed, 1);
 }
 
 Task<> Waiter(Tween t, CancellationToken token, int* state) {
