@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -101,9 +103,16 @@ TEST_F(OptionsTest, AFolderThatCannotBeWrittenIsPlayedReadOnly) {
     fs::path locked = dir_ / "locked";
     fs::create_directories(locked);
     if (!test_support::MakeReadOnly(locked)) GTEST_SKIP() << "this machine cannot make a read-only folder";
-    auto r = Parse({"--data-dir", locked.string()});
-    EXPECT_EQ(r.exitCode, -1) << r.message;
-    EXPECT_TRUE(r.options.dataReadOnly);
+    // Parsed in a process of its own, which reads the folder as the user it is read-only to.
+    EXPECT_EXIT(
+        {
+            if (!test_support::BecomeReader()) std::_Exit(3);
+            auto r = Parse({"--data-dir", locked.string()});
+            std::fprintf(stderr, "exit code %d, read-only %d: %s", r.exitCode, r.options.dataReadOnly,
+                         r.message.c_str());
+            std::_Exit(r.exitCode == -1 && r.options.dataReadOnly ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
     EXPECT_FALSE(Parse({}).options.dataReadOnly);
     test_support::MakeWritable(locked);
 }

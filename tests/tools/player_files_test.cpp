@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -112,9 +113,11 @@ TEST(PlayerFilesTest, AReadOnlyFolderLeavesTheGamePlayableAndLosesNothing) {
         EXPECT_EQ(game.Quit(), 0);
     }
     if (!test_support::MakeReadOnly(data))
-        GTEST_SKIP() << "this machine cannot make a read-only folder (no bind mount as root)";
+        GTEST_SKIP() << "this machine cannot make a read-only folder (root that may neither mount nor change user)";
     {
-        Drive game(data);
+        Drive game(data, {}, [] {
+            if (!test_support::BecomeReader()) std::_Exit(3);
+        });
         game.Must(kNoAds);
         EXPECT_EQ(LevelOnScreen(game), 2);  // the save is read
         game.Must(R"({"do":"solve"})");
