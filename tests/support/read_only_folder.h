@@ -24,21 +24,17 @@ inline bool& ReadByUser() {
 }
 inline void SetWritable(const std::filesystem::path& folder, bool writable) {
     namespace fs = std::filesystem;
-    const fs::perms dir = writable ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                         fs::perms::others_read | fs::perms::others_exec
-                                   : fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
-    const fs::perms file =
-        writable ? fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read
-                 : fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto dir = static_cast<fs::perms>(writable ? 0755 : 0555),
+               file = static_cast<fs::perms>(writable ? 0644 : 0444);
     for (const auto& e : fs::recursive_directory_iterator(folder))
         fs::permissions(e.path(), e.is_directory() ? dir : file);
     fs::permissions(folder, dir);
 }
+inline bool DropToReader() { return ::setgroups(0, nullptr) == 0 && ::setgid(kReader) == 0 && ::setuid(kReader) == 0; }
 /// Whether this process may become the reader: tried in a child, which goes at once.
 inline bool CanBecomeReader() {
     pid_t child = ::fork();
-    if (child == 0) ::_exit(::setgroups(0, nullptr) == 0 && ::setgid(kReader) == 0 && ::setuid(kReader) == 0 ? 0 : 1);
+    if (child == 0) ::_exit(DropToReader() ? 0 : 1);
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -64,10 +60,7 @@ inline bool MakeReadOnly(const std::filesystem::path& folder) {
 /// In the process that is to find the folder read-only (a child, or a death test's statement):
 /// becomes the unprivileged reader where the folder was made read-only by permissions as root.
 /// False when it could not.
-inline bool BecomeReader() {
-    if (!detail::ReadByUser()) return true;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(kReader) == 0 && ::setuid(kReader) == 0;
-}
+inline bool BecomeReader() { return !detail::ReadByUser() || detail::DropToReader(); }
 
 /// Undoes MakeReadOnly.
 inline void MakeWritable(const std::filesystem::path& folder) {
