@@ -49,7 +49,9 @@ public:
 
     void Open(engine::Engine& engine) override { inner_.Open(engine); }
     void Frame() override {
-        double start = bench::Now(), own = bench::ThreadSeconds();
+        // The thread's processor clock is a system call, some microseconds after a sleep: it is
+        // read before the frame's wall clock starts, so that the frame's time leaves it out.
+        double own = bench::ThreadSeconds(), start = bench::Now();
         inner_.Frame();
         double ms = (bench::Now() - start) * 1000.0;
         // Presenting is waiting, which takes no processor time of the main thread's own.

@@ -1,10 +1,19 @@
 #include "engine/async/cancellation.h"
 
+#include <atomic>
+
 namespace engine {
+
+namespace {
+std::atomic<std::uint64_t> cancellations{0};
+}  // namespace
+
+std::uint64_t detail::Cancellations() { return cancellations.load(std::memory_order_relaxed); }
 
 void detail::CancelState::Cancel() {
     if (cancelled) return;
     cancelled = true;
+    cancellations.fetch_add(1, std::memory_order_relaxed);
     auto pending = std::move(callbacks);
     callbacks.clear();
     for (auto& [id, f] : pending) f();

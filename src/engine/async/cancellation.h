@@ -22,6 +22,9 @@ struct CancelState {
     std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
     void Cancel();
 };
+/// How many tokens' sources have been cancelled so far. Holders of many tokens need look at them
+/// again only when it has moved.
+std::uint64_t Cancellations();
 }  // namespace detail
 
 /// Unregisters its callback when destroyed.

@@ -67,13 +67,14 @@ void Scheduler::RunWaits(double dt, double unscaledDt) {
     // Resumed code may end other waits at once (an object destroyed immediately); the list is
     // compacted once this walk is over, so that no wait moves under it.
     const std::size_t count = frame_waits_.size();
+    const bool mayBeDoomed = MayBeDoomed();
     walkingFrameWaits_ = true;
     for (std::size_t i = 0; i < count && i < frame_waits_.size(); ++i) {
         // Read in place; only a wait that resumes is held, as its code may grow the list.
         detail::Waiter* w = frame_waits_[i].get();
         if (w->done || w->frame >= frame_) continue;
         bool ready = false;
-        if (w->Doomed()) {
+        if (mayBeDoomed && w->Doomed()) {
             w->cancelled = true;
             ready = true;
         } else {
@@ -113,19 +114,27 @@ void Scheduler::RunEndOfFrame() {
     }
 }
 
+std::uint64_t Scheduler::Ends() { return Referable::WatchedDeaths() + detail::Cancellations(); }
+
 bool Scheduler::CancelDoomed() {
+    // Whatever ends while this walk resumes waits moves the count past `ends`, and is looked at
+    // by the next call.
+    const std::uint64_t ends = Ends();
+    const bool mayBeDoomed = ends != aliveAt_;
     bool any = false;
     for (auto* list : {&frame_waits_, &end_waits_, &external_}) {
         // Resuming may add waits to the list: walk by index over what is there now.
-        for (std::size_t i = 0, n = list->size(); i < n && i < list->size(); ++i) {
-            auto w = (*list)[i];
+        for (std::size_t i = 0, n = mayBeDoomed ? list->size() : 0; i < n && i < list->size(); ++i) {
+            detail::Waiter* w = (*list)[i].get();
             if (w->done || !w->Doomed()) continue;
             w->cancelled = true;
-            w->Resume();
+            std::shared_ptr<detail::Waiter>((*list)[i])->Resume();
             any = true;
         }
+        // Outside completions end their waits themselves: they leave the list here.
         if (list != &frame_waits_ || !walkingFrameWaits_) Compact(*list);
     }
+    aliveAt_ = ends;
     return any;
 }
 

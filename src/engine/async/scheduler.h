@@ -16,23 +16,24 @@
 
 namespace engine {
 
-enum class TimeKind { Scaled, Unscaled };
+enum class TimeKind : std::uint8_t { Scaled, Unscaled };
 
 namespace detail {
 
 struct Waiter {
-    enum class Kind { NextFrame, Delay, Until, EndOfFrame, External };
+    enum class Kind : std::uint8_t { NextFrame, Delay, Until, EndOfFrame, External };
+    // What a frame's poll reads comes first, in one cache line.
     Kind kind = Kind::NextFrame;
     TimeKind time = TimeKind::Scaled;
+    bool done = false;
+    bool cancelled = false;
+    std::uint64_t frame = 0;
+    double remaining = 0;
     std::coroutine_handle<> handle;
     PromiseBase* promise = nullptr;
     Owner owner;
     CancellationToken token;
-    double remaining = 0;
     std::function<bool()> until;
-    std::uint64_t frame = 0;
-    bool done = false;
-    bool cancelled = false;
     std::exception_ptr error;
 
     bool Doomed() const { return token.IsCancelled() || owner.Gone(); }
@@ -64,7 +65,13 @@ private:
     std::vector<std::shared_ptr<detail::Waiter>> frame_waits_;
     std::vector<std::shared_ptr<detail::Waiter>> end_waits_;
     std::vector<std::shared_ptr<detail::Waiter>> external_;
+    /// Watched owners' ends and cancellations so far: while the count stands where it stood when
+    /// every wait was last found alive, none can be doomed (a wait begun since was checked then).
+    static std::uint64_t Ends();
+    bool MayBeDoomed() const { return Ends() != aliveAt_; }
+
     std::uint64_t frame_ = 1;
+    std::uint64_t aliveAt_ = 0;       // the count of Ends() when no wait was doomed
     bool walkingFrameWaits_ = false;  // RunWaits is going through frame_waits_ by index
 };
 

@@ -55,6 +55,8 @@ struct PromiseBase {
     void AdoptOwner(const Referable& self) {
         auto weak = self.weak_from_this();
         if (weak.expired()) return;  // not owned by a scene: nothing to follow
+        // The scheduler looks at its waits' owners again only when a watched one ends.
+        self.Watch();
         owner.life = weak;
         owner.object = &self;
         owner.set = true;

@@ -34,9 +34,9 @@ public:
     bool IsDying() const { return dying_; }
     virtual std::string DebugName() const { return "object"; }
 
-    /// From now on this one's end (destroyed, or freed) counts in WatchedDeaths(); one that has
-    /// already ended counts at once. Holders of many pointers to watched referables need look at
-    /// them again only when that count has moved.
+    /// From now on this one's end counts in WatchedDeaths(): once when it is doomed, and once when
+    /// it is destroyed or freed; one that has already ended counts at once. Holders of many
+    /// pointers to watched referables need look at them again only when that count has moved.
     void Watch() const {
         if (watched_) return;
         watched_ = true;
@@ -47,7 +47,10 @@ public:
 protected:
     friend class Scene;
     friend class Object;
-    void MarkDying() { dying_ = true; }
+    void MarkDying() {
+        if (watched_ && !dying_) CountDeath();
+        dying_ = true;
+    }
     void MarkDead() {
         if (watched_ && alive_) CountDeath();
         alive_ = false;

@@ -72,6 +72,33 @@ TEST_F(LifetimeTest, PendingWaitsEndCancelledWhileTheOwnerStillStands) {
     EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
 }
 
+// The scheduler looks at its waits' owners again only when some watched owner has begun to end:
+// after many quiet frames, the end of a parent or of the component alone must still be seen.
+TEST_F(LifetimeTest, WaitsEndWithTheirOwnerHoweverLongTheyHaveWaited) {
+    Object& parent = World().Create("Parent");
+    Object& a = World().Create("Waiter", &parent);
+    Object& b = World().Create("Waiter");
+    Object& c = World().Create("Waiter");
+    auto& byParent = a.AddComponent<Waiting>();
+    auto& alone = b.AddComponent<Waiting>();
+    auto& left = c.AddComponent<Waiting>();
+    auto first = byParent.WaitLong(), second = alone.WaitLong(), third = left.WaitLong();
+    Step(30);
+    World().Destroy(&parent);
+    Step();
+    EXPECT_TRUE(first.IsCanceled());
+    EXPECT_TRUE(byParent.sawLiveObject);
+    EXPECT_FALSE(second.IsDone());
+    Step(30);
+    World().Destroy(&alone);
+    Step();
+    EXPECT_TRUE(second.IsCanceled());
+    EXPECT_EQ(alone.cleanedUp, 1);
+    EXPECT_FALSE(third.IsDone());
+    EXPECT_EQ(left.cleanedUp, 0);
+    EXPECT_EQ(Scheduler::Main().PendingCount(), 1u);
+}
+
 TEST_F(LifetimeTest, DroppedMemberTaskOfADestroyedObjectLeavesNothingBehind) {
     Object& o = World().Create("Waiter");
     auto& w = o.AddComponent<Waiting>();
