@@ -28,12 +28,22 @@ engine::Task<> LocalInSceneAdSdk::Run(std::weak_ptr<LocalInSceneAdSdk> weak) {
     double wait = 0;
     if (auto self = weak.lock()) wait = self->settings_.initializeSeconds;
     co_await engine::Delay(wait, {}, engine::TimeKind::Unscaled);
+    std::uint64_t changes = 0;
+    bool settled = false;
     if (auto self = weak.lock()) self->initialized_ = true;
     for (;;) {
-        co_await engine::NextFrame();
+        if (settled) {
+            // Every placement is paid for: nothing is left to do until one is switched on or off.
+            co_await engine::WaitUntil(
+                [weak, changes] { return weak.expired() || InScenePlacement::Changes() != changes; });
+        } else {
+            co_await engine::NextFrame();
+        }
         auto self = weak.lock();
         if (!self) co_return;
         self->Tick(engine::Time::DeltaTime());
+        changes = self->changesSeen_;
+        settled = self->settled_;
     }
 }
 
