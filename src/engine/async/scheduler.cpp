@@ -67,14 +67,14 @@ void Scheduler::RunWaits(double dt, double unscaledDt) {
     // Resumed code may end other waits at once (an object destroyed immediately); the list is
     // compacted once this walk is over, so that no wait moves under it.
     const std::size_t count = frame_waits_.size();
-    const bool mayBeDoomed = MayBeDoomed();
     walkingFrameWaits_ = true;
     for (std::size_t i = 0; i < count && i < frame_waits_.size(); ++i) {
         // Read in place; only a wait that resumes is held, as its code may grow the list.
         detail::Waiter* w = frame_waits_[i].get();
         if (w->done || w->frame >= frame_) continue;
         bool ready = false;
-        if (mayBeDoomed && w->Doomed()) {
+        // Asked per wait: resumed code may doom the owners of waits further on.
+        if (MayBeDoomed() && w->Doomed()) {
             w->cancelled = true;
             ready = true;
         } else {

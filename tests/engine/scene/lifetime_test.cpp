@@ -29,6 +29,12 @@ public:
         }
     }
     Task<> WaitOnCompletion(Completion<> c) { co_await c; }
+    Task<> PollForever(int& polls) {
+        co_await WaitUntil([&polls] {
+            ++polls;
+            return false;
+        });
+    }
     Routine Tick() {
         for (;;) {
             ++ticks;
@@ -97,6 +103,24 @@ TEST_F(LifetimeTest, WaitsEndWithTheirOwnerHoweverLongTheyHaveWaited) {
     EXPECT_FALSE(third.IsDone());
     EXPECT_EQ(left.cleanedUp, 0);
     EXPECT_EQ(Scheduler::Main().PendingCount(), 1u);
+}
+
+// Code resumed by the frame's walk may doom the owner of a wait further on: that wait ends
+// cancelled there, its condition not asked again.
+TEST_F(LifetimeTest, AWaitWhoseOwnerIsDoomedEarlierInTheWalkIsNotPolledAgain) {
+    Object& o = World().Create("Waiter");
+    auto& w = o.AddComponent<Waiting>();
+    Step(3);
+    auto doom = [](Object* target) -> Task<> {
+        co_await NextFrame();
+        World::Current().Destroy(target);
+    }(&o);
+    int polls = 0;
+    auto polling = w.PollForever(polls);
+    Step();
+    EXPECT_TRUE(doom.IsDone());
+    EXPECT_TRUE(polling.IsCanceled());
+    EXPECT_EQ(polls, 0);
 }
 
 TEST_F(LifetimeTest, DroppedMemberTaskOfADestroyedObjectLeavesNothingBehind) {
