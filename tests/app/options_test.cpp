@@ -102,7 +102,9 @@ TEST_F(OptionsTest, BadOptionsAreOneLineAndStatusTwo) {
 TEST_F(OptionsTest, AFolderThatCannotBeWrittenIsPlayedReadOnly) {
     fs::path locked = dir_ / "locked";
     fs::create_directories(locked);
-    if (!test_support::MakeReadOnly(locked)) GTEST_SKIP() << "this machine cannot make a read-only folder";
+    if (!test_support::MakeReadOnly(locked))
+        GTEST_SKIP() << "this machine cannot make a read-only folder (root that may neither mount, change user nor "
+                        "make mounts of its own)";
     // Parsed in a process of its own, which reads the folder as the user it is read-only to.
     EXPECT_EXIT(
         {

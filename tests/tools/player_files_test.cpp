@@ -113,7 +113,8 @@ TEST(PlayerFilesTest, AReadOnlyFolderLeavesTheGamePlayableAndLosesNothing) {
         EXPECT_EQ(game.Quit(), 0);
     }
     if (!test_support::MakeReadOnly(data))
-        GTEST_SKIP() << "this machine cannot make a read-only folder (root that may neither mount nor change user)";
+        GTEST_SKIP() << "this machine cannot make a read-only folder (root that may neither mount, change user nor "
+                        "make mounts of its own)";
     {
         Drive game(data, {}, [] {
             if (!test_support::BecomeReader()) std::_Exit(3);
