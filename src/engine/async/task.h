@@ -29,12 +29,10 @@ namespace detail {
 
 /// Who a running coroutine belongs to; empty for free-standing work.
 struct Owner {
-    std::weak_ptr<const Referable> life;
-    const Referable* object = nullptr;  // what `life` follows, read only while it lives
+    Ref<const Referable> life;
     bool set = false;
-    /// The owner is being destroyed (or is gone): its work must end. Owners live on the main
-    /// thread, where their objects die, so nothing can end between the check and the read.
-    bool Gone() const { return set && (life.expired() || !object->IsAlive() || object->IsDying()); }
+    /// The owner is being destroyed (or is gone): its work must end.
+    bool Gone() const { return set && (!life || life.TryGet()->IsDying()); }
 };
 
 /// The owner of the coroutine that runs right now. Maintained by every engine awaiter: set on
@@ -57,8 +55,7 @@ struct PromiseBase {
         if (weak.expired()) return;  // not owned by a scene: nothing to follow
         // The scheduler looks at its waits' owners again only when a watched one ends.
         self.Watch();
-        owner.life = weak;
-        owner.object = &self;
+        owner.life = Ref<const Referable>(&self);
         owner.set = true;
         keep = weak.lock();
     }

@@ -144,10 +144,8 @@ Tween TweenSystem::Make(Kind kind, Channel channel, const Referable& life, Vec4 
     s.axes = axes;
     s.to = to;
     s.duration = duration < 0 ? 0 : duration;
-    s.life = &life;
-    s.lifeRef = life.weak_from_this();
+    s.life = Ref<const Referable>(&life);
     s.key = s.life;
-    s.keyRef = s.lifeRef;
     life.Watch();
     if (kind == Kind::Punch || kind == Kind::Shake || kind == Kind::Sequence) s.ease = Ease::Linear;
     listed_.push_back(index);
@@ -172,8 +170,7 @@ void TweenSystem::SetCallback(Slot& s, Callback which, std::function<void()> f) 
 }
 
 void TweenSystem::SetKey(Slot& s, const Referable& target) {
-    s.key = &target;
-    s.keyRef = target.weak_from_this();
+    s.key = Ref<const Referable>(&target);
     target.Watch();
     s.seenAliveAt = 0;
 }
@@ -188,10 +185,7 @@ bool TweenSystem::StillAlive(Slot& s) {
     return true;
 }
 
-bool TweenSystem::Alive(const Slot& s) const {
-    if (s.lifeRef.expired() || !s.life->IsAlive()) return false;
-    return s.key == s.life || (!s.keyRef.expired() && s.key->IsAlive());
-}
+bool TweenSystem::Alive(const Slot& s) const { return s.life && (s.key == s.life || s.key); }
 
 // ---- stepping
 
@@ -614,8 +608,8 @@ void TweenSystem::Compact() {
             listed_[out++] = index;
         } else if (!s.live) {
             s.extra.reset();
-            s.lifeRef.reset();
-            s.keyRef.reset();
+            s.life.Reset();
+            s.key.Reset();
             s.listed = false;
             free_.push_back(index);
         } else {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/async/completion.h"
+#include "engine/core/ref.h"
 #include "engine/scene/object.h"
 #include "engine/tween/path.h"
 #include "engine/tween/tweens.h"
@@ -105,10 +106,8 @@ public:
         Vec4 from{0}, change{0};
         Vec4 to{0};
         // Life: the target it dies with, and the target it is killed and paused by.
-        const Referable* life = nullptr;
-        std::weak_ptr<const Referable> lifeRef;
-        const Referable* key = nullptr;
-        std::weak_ptr<const Referable> keyRef;
+        Ref<const Referable> life;
+        Ref<const Referable> key;
     };
 
     /// The system of the running engine, attached on first use (unattached while no engine runs).

@@ -21,17 +21,12 @@ engine::Ref<BaseContext>& InstanceSlot() {
 BaseContext* BaseContext::Instance() { return InstanceSlot().TryGet(); }
 
 ISceneController* BaseContext::CurrentSceneController() const {
-    // Asked every frame: the controller's memory stands while its weak pointer has not expired
-    // (all of this is on the main thread), so it is read without taking a strong reference.
-    if (!_currentSceneController || controllerLife_.expired() || !controllerReferable_->IsAlive()) return nullptr;
-    return _currentSceneController;
+    return _currentSceneController && controllerLife_ ? _currentSceneController : nullptr;
 }
 
 void BaseContext::SetController(ISceneController* controller) {
     _currentSceneController = controller;
-    controllerReferable_ = dynamic_cast<const engine::Referable*>(controller);
-    controllerLife_.reset();
-    if (controllerReferable_) controllerLife_ = controllerReferable_->weak_from_this();
+    controllerLife_ = engine::Ref<const engine::Referable>(dynamic_cast<const engine::Referable*>(controller));
 }
 
 // ---- life cycle

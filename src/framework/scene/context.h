@@ -25,6 +25,7 @@
 #include "engine/async/routine.h"
 #include "engine/async/task.h"
 #include "engine/content/scene_loader.h"
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "framework/scene/asset_preloader.h"
 #include "framework/scene/loading_scene.h"
@@ -139,8 +140,7 @@ private:
 
     std::map<std::string, SceneData> _sceneLookup;
     ISceneController* _currentSceneController = nullptr;
-    const engine::Referable* controllerReferable_ = nullptr;  // the controller, read only while controllerLife_ holds
-    std::weak_ptr<const engine::Referable> controllerLife_;
+    engine::Ref<const engine::Referable> controllerLife_;  // the controller, when it is one the scene owns
     std::optional<SceneData> _currentSceneData;
     std::optional<SceneData> _nextSceneData;
     std::unique_ptr<AssetPreloader> _assetPreloader;
