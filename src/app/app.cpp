@@ -24,6 +24,7 @@
 #include "engine/content/template.h"
 #include "engine/core/log.h"
 #include "engine/host/host.h"
+#include "engine/host/huge_pages.h"
 #include "engine/host/window_host.h"
 #include "engine/input/fingers.h"
 #include "engine/register_components.h"
@@ -80,6 +81,7 @@ void TuneAllocator() {
 App::App(Options options, std::unique_ptr<engine::Host> host)
     : options_(std::move(options)), engine_(std::make_unique<engine::Engine>()), host_(std::move(host)) {
     TuneAllocator();
+    engine::HugePages::MoveCode();
     engine::Fingers::Attach();
     engine::DataFolder::Set(options_.dataDir);
     engine::Prefs::Attach(*engine_);

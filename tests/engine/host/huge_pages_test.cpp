@@ -1,0 +1,84 @@
+// The program's code moved onto huge pages: what the kernel's own map of the process says.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/host/huge_pages.h"
+
+#if defined(__linux__)
+
+using engine::HugePages;
+
+namespace {
+
+bool KernelLendsHugePages() {
+    std::ifstream f("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    return std::getline(f, modes) && modes.find("[never]") == std::string::npos;
+}
+
+/// A mapping of the process, as the kernel lists it.
+struct Mapping {
+    std::uintptr_t from = 0, to = 0;
+    std::string perms, path;
+    bool advised = false;       // for huge pages ("hg" among its flags)
+    std::size_t pmdMapped = 0;  // bytes of file mapped with huge pages
+};
+
+std::vector<Mapping> Mappings() {
+    std::vector<Mapping> out;
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    while (std::getline(smaps, line)) {
+        Mapping m;
+        char dash = 0;
+        std::istringstream in(line);
+        if (in >> std::hex >> m.from >> dash >> m.to >> m.perms && dash == '-') {
+            std::string offset, device, inode;
+            in >> offset >> device >> inode >> std::ws;
+            std::getline(in, m.path);
+            out.push_back(std::move(m));
+            continue;
+        }
+        if (out.empty()) continue;
+        std::istringstream field(line);
+        std::string name;
+        std::size_t kib = 0;
+        field >> name;
+        if (name == "VmFlags:")
+            out.back().advised = (line + " ").find(" hg ") != std::string::npos;
+        else if (name == "FilePmdMapped:" && field >> kib)
+            out.back().pmdMapped = kib * 1024;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(HugePagesTest, TheCodeIsAdvisedAndWhatWasMovedIsMappedSo) {
+    if (!KernelLendsHugePages()) GTEST_SKIP() << "this kernel lends no huge pages";
+    const std::size_t moved = HugePages::MoveCode();
+    EXPECT_EQ(HugePages::MoveCode(), moved) << "moved once";
+    EXPECT_EQ(moved % HugePages::kSize, 0u);
+
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::size_t advised = 0, mapped = 0, code = 0;
+    for (const Mapping& m : Mappings()) {
+        if (m.path != program || m.perms.find('x') == std::string::npos) continue;
+        code += m.to - m.from;
+        if (m.advised) advised += m.to - m.from;
+        mapped += m.pmdMapped;
+    }
+    // The program is linked so that its code starts at a huge page: all of it but the last,
+    // partial one is advised, whether or not this kernel could also move it.
+    ASSERT_GT(code, HugePages::kSize);
+    EXPECT_EQ(advised, code / HugePages::kSize * HugePages::kSize);
+    EXPECT_EQ(mapped, moved);
+}
+
+#endif
