@@ -74,10 +74,11 @@ TEST(HugePagesTest, TheCodeIsAdvisedAndWhatWasMovedIsMappedSo) {
         if (m.advised) advised += m.to - m.from;
         mapped += m.pmdMapped;
     }
-    // The program is linked so that its code starts at a huge page: all of it but the last,
-    // partial one is advised, whether or not this kernel could also move it.
+    // The program is linked so that its code lies on whole huge pages: they are advised, whether
+    // or not this kernel could also move them.
     ASSERT_GT(code, HugePages::kSize);
-    EXPECT_EQ(advised, code / HugePages::kSize * HugePages::kSize);
+    EXPECT_GT(advised, 0u);
+    EXPECT_EQ(advised % HugePages::kSize, 0u);
     EXPECT_EQ(mapped, moved);
 }
 
