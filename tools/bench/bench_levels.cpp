@@ -28,6 +28,7 @@
 #include "engine/core/data.h"
 #include "engine/host/window_host.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/engine.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -99,10 +100,13 @@ std::set<std::string> ShippedLevels(const std::string& content) {
 }
 
 /// Plays through the driver as the level tests do, keeping track of the hard-level clock screen
-/// from the events of each reply.
+/// from the events of each reply. Once the game is asked to quit (a Ctrl-C or SIGTERM comes to
+/// SDL as a quit), every wait ends unmet, and the run ends with the levels won so far.
 class Player {
 public:
-    explicit Player(driver::Driver& d) : d_(d) {}
+    Player(driver::Driver& d, const engine::Engine& engine) : d_(d), engine_(engine) {}
+
+    bool Stopped() const { return engine_.QuitRequested(); }
 
     engine::Data Ask(const std::string& line) {
         engine::Data reply = engine::ParseJson(d_.Handle(line), "reply");
@@ -116,11 +120,11 @@ public:
     /// Runs frames a tenth of a second at a time until `done`, at most `seconds`.
     template <class Done>
     bool WaitFor(double seconds, Done done) {
-        for (double t = 0; t < seconds; t += 0.1) {
+        for (double t = 0; t < seconds && !Stopped(); t += 0.1) {
             if (done()) return true;
             Wait(0.1);
         }
-        return done();
+        return !Stopped() && done();
     }
 
     /// The level up with nothing over it but the gameplay or clock screen, or empty.
@@ -149,7 +153,7 @@ public:
     bool StartClock() {
         // The clock screen comes a frame after the level, so a look at once would miss it.
         Wait(0.5);
-        for (int tries = 0; tries < 40; ++tries) {
+        for (int tries = 0; tries < 40 && !Stopped(); ++tries) {
             engine::Data look = Ask(R"({"do":"look"})");
             bool hard = false;
             for (const engine::Data& v : look.Find("views")->AsList()) hard = hard || v.AsString() == "HardLevelView";
@@ -174,6 +178,7 @@ private:
     }
 
     driver::Driver& d_;
+    const engine::Engine& engine_;
     bool clockOpened_ = false, paused_ = false;
 };
 
@@ -203,7 +208,7 @@ std::string RunLevels(const bench::Args&) {
         game.Boot();
         driver::Driver d(game, host);
         d.StartRecording();  // the clock screen is followed by its events
-        Player player(d);
+        Player player(d, game.GetEngine());
         player.Do(R"({"do":"ads","fill":false})");  // nothing in front of the levels
         player.WaitFor(30, [&] { return !player.LevelUp().empty(); });
         // From the first level on, as a player goes: a look, the win, the win screen's next button.
