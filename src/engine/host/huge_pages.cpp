@@ -7,9 +7,11 @@
 #include <sys/mman.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -78,6 +80,18 @@ std::uintptr_t TextEnd(std::uintptr_t bias) {
     return 0;
 }
 
+/// Copies the code onto huge pages now, rather than whenever the kernel's background scan comes
+/// by; the advice keeps them so. A try fails for the moment while another process running this
+/// program faults in the same pages: what it did collapse stays, and the next try takes the rest.
+bool Collapse(void* at, std::size_t bytes) {
+    for (int tries = 0; tries < 10; ++tries) {
+        if (madvise(at, bytes, MADV_COLLAPSE) == 0) return true;
+        if (errno != EAGAIN) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 std::size_t Move() {
     const Code code = CodeSegment();
     const std::uintptr_t from = Up(code.begin);
@@ -87,11 +101,9 @@ std::size_t Move() {
     const std::uintptr_t text = TextEnd(code.bias);
     while (text != 0 && to > from && text < to - HugePages::kSize + HugePages::kSize / 4) to -= HugePages::kSize;
     if (to <= from) return 0;
-    // Collapsing copies the code onto huge pages now, rather than whenever the kernel's
-    // background scan comes by; the advice keeps them so.
     void* at = reinterpret_cast<void*>(from);
-    if (madvise(at, to - from, MADV_HUGEPAGE) != 0 || madvise(at, to - from, MADV_COLLAPSE) != 0) {
-        Log::Info("[host] the code stays on small pages: {}", std::strerror(errno));
+    if (madvise(at, to - from, MADV_HUGEPAGE) != 0 || !Collapse(at, to - from)) {
+        Log::Info("[host] the code was not moved onto huge pages: {}", std::strerror(errno));
         return 0;
     }
     return to - from;

@@ -79,7 +79,8 @@ TEST(HugePagesTest, TheCodeIsAdvisedAndWhatWasMovedIsMappedSo) {
     ASSERT_GT(code, HugePages::kSize);
     EXPECT_GT(advised, 0u);
     EXPECT_EQ(advised % HugePages::kSize, 0u);
-    EXPECT_EQ(mapped, moved);
+    // Other processes running this program may have moved pages too: they share them.
+    EXPECT_GE(mapped, moved);
 }
 
 #endif
