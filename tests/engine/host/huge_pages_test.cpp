@@ -1,6 +1,7 @@
 // The program's code moved onto huge pages: what the kernel's own map of the process says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -60,27 +61,36 @@ std::vector<Mapping> Mappings() {
 
 }  // namespace
 
-TEST(HugePagesTest, TheCodeIsAdvisedAndWhatWasMovedIsMappedSo) {
-    if (!KernelLendsHugePages()) GTEST_SKIP() << "this kernel lends no huge pages";
+TEST(HugePagesTest, TheCodeIsLaidOutForHugePagesAndWhatWasMovedIsMappedSo) {
     const std::size_t moved = HugePages::MoveCode();
     EXPECT_EQ(HugePages::MoveCode(), moved) << "moved once";
     EXPECT_EQ(moved % HugePages::kSize, 0u);
 
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::size_t advised = 0, mapped = 0, code = 0;
+    std::uintptr_t begin = UINTPTR_MAX, end = 0;
+    std::size_t advised = 0, mapped = 0;
     for (const Mapping& m : Mappings()) {
         if (m.path != program || m.perms.find('x') == std::string::npos) continue;
-        code += m.to - m.from;
+        begin = std::min(begin, m.from);
+        end = std::max(end, m.to);
         if (m.advised) advised += m.to - m.from;
         mapped += m.pmdMapped;
     }
-    // The program is linked so that its code lies on whole huge pages: they are advised, whether
-    // or not this kernel could also move them.
-    ASSERT_GT(code, HugePages::kSize);
-    EXPECT_GT(advised, 0u);
-    EXPECT_EQ(advised % HugePages::kSize, 0u);
+    // The link lays the code out for huge pages on any machine: it starts at one, and the code
+    // proper ends at one, followed only by the loader's few stubs.
+    ASSERT_LT(begin, end);
+    EXPECT_EQ(begin % HugePages::kSize, 0u);
+    EXPECT_LT(end % HugePages::kSize, std::uintptr_t{64} << 10);
+
     // Other processes running this program may have moved pages too: they share them.
     EXPECT_GE(mapped, moved);
+    EXPECT_GE(advised, moved);
+    // Where the kernel lends huge pages on request, the code's whole pages are advised, whether or
+    // not it could also move them.
+    if (KernelLendsHugePages()) {
+        EXPECT_GT(advised, 0u);
+        EXPECT_EQ(advised % HugePages::kSize, 0u);
+    }
 }
 
 #endif
