@@ -76,6 +76,11 @@ bool SucceedsInChild(F f) {
 }
 }  // namespace detail
 
+/// Why a test that needs a read-only folder skips, when MakeReadOnly is false.
+inline constexpr char kCannotMakeReadOnly[] =
+    "this machine cannot make a read-only folder (root that may neither mount, change user nor make mounts of its "
+    "own)";
+
 /// False when this machine can do none of it (root that may neither mount, nor change its user,
 /// nor make mounts of its own).
 inline bool MakeReadOnly(const std::filesystem::path& folder) {
