@@ -15,7 +15,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
-#include "engine/host/huge_pages.h"
 #include "engine/host/window_host.h"
 #include "engine/render/draw.h"
 #include "engine/render/renderer.h"
@@ -142,7 +141,6 @@ std::vector<Sample> Run(const std::function<Sample()>& frame) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
-    engine::HugePages::PlaceHeap(argv);
     auto& cases = bench::Cases();
     auto usage = [&] {
         std::string list;

@@ -1,15 +1,10 @@
 #include "engine/host/huge_pages.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string_view>
 
 #if defined(__linux__)
 #include <link.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -21,29 +16,8 @@
 
 #include "engine/core/log.h"
 #endif
-#if defined(__GLIBC__)
-#include <gnu/libc-version.h>
-#endif
 
 namespace engine {
-
-namespace {
-constexpr std::string_view kHeapTunable = "glibc.malloc.hugetlb";
-}  // namespace
-
-std::string HugePages::HeapTunables(const char* current) {
-    const std::string_view now = current ? current : "";
-    // Colon-separated name=value pairs: a value of its own, whatever it is, stands.
-    for (std::size_t at = 0; at <= now.size();) {
-        const std::size_t end = std::min(now.find(':', at), now.size());
-        const std::string_view pair = now.substr(at, end - at);
-        if (pair.substr(0, pair.find('=')) == kHeapTunable) return {};
-        at = end + 1;
-    }
-    std::string value(now);
-    if (!value.empty()) value += ':';
-    return value.append(kHeapTunable).append("=1");
-}
 
 #if defined(__linux__)
 namespace {
@@ -135,30 +109,6 @@ std::size_t Move() {
     return to - from;
 }
 
-/// The kernel lends huge pages to memory that asks for them ("madvise") or to all ("always").
-bool LendsOnRequest() {
-    std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
-    std::string modes;
-    std::getline(file, modes);
-    return modes.find("[always]") != std::string::npos || modes.find("[madvise]") != std::string::npos;
-}
-
-/// glibc reads the heap's tunable from 2.35 on, and only its own allocator has a heap to place.
-bool AllocatorTakesHeapAdvice() {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return false;
-#endif
-#endif
-#if defined(__GLIBC__)
-    int major = 0, minor = 0;
-    return std::sscanf(gnu_get_libc_version(), "%d.%d", &major, &minor) == 2 &&
-           (major > 2 || (major == 2 && minor >= 35));
-#else
-    return false;
-#endif
-}
-
 }  // namespace
 
 std::size_t HugePages::MoveCode() {
@@ -166,24 +116,9 @@ std::size_t HugePages::MoveCode() {
     return moved;
 }
 
-void HugePages::PlaceHeap(char** argv) {
-    const char* current = std::getenv("GLIBC_TUNABLES");
-    const std::string wanted = HeapTunables(current);
-    if (wanted.empty() || !AllocatorTakesHeapAdvice() || !LendsOnRequest()) return;
-    const std::string before = current ? current : "";
-    if (setenv("GLIBC_TUNABLES", wanted.c_str(), 1) != 0) return;
-    execv("/proc/self/exe", argv);
-    // Not started again: go on as started, the environment as it was.
-    if (current)
-        setenv("GLIBC_TUNABLES", before.c_str(), 1);
-    else
-        unsetenv("GLIBC_TUNABLES");
-}
-
 #else
 
 std::size_t HugePages::MoveCode() { return 0; }
-void HugePages::PlaceHeap(char**) {}
 
 #endif
 

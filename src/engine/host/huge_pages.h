@@ -12,7 +12,6 @@
 // its code ends at 2 MiB (code_end.ld).
 
 #include <cstddef>
-#include <string>
 
 namespace engine {
 
@@ -23,17 +22,6 @@ public:
     /// Moves the program's code onto huge pages, but for a last one that would be mostly padding;
     /// once a process, later calls do nothing. Returns how many bytes now lie on them.
     static std::size_t MoveCode();
-
-    /// glibc lays its heap on huge pages only when told so as a process starts
-    /// (GLIBC_TUNABLES=glibc.malloc.hugetlb=1): it then asks for them as the heap grows, before
-    /// anything is written to it, and grows it by whole ones. Where the kernel lends them on
-    /// request and the environment says nothing of it, this starts the program again in place,
-    /// told so (the process keeps its id, its start time and its open files); it returns where it
-    /// cannot or need not. Call it first thing in main, before any thread is started.
-    static void PlaceHeap(char** argv);
-    /// GLIBC_TUNABLES as it must be to ask for that, from its value now (null: unset); empty
-    /// where the value already says whether to, either way.
-    static std::string HeapTunables(const char* current);
 };
 
 }  // namespace engine

@@ -93,28 +93,4 @@ TEST(HugePagesTest, TheCodeIsLaidOutForHugePagesAndWhatWasMovedIsMappedSo) {
     }
 }
 
-// The heap's advice is asked for by starting the program again: a value that already says, either
-// way, must stand, or the program would start itself again and again, or overrule its user.
-TEST(HugePagesTest, TheHeapIsAskedForOnceAndTheUsersOwnSayStands) {
-    struct Case {
-        const char* now;
-        std::string wanted;
-    };
-    const Case cases[] = {
-        {nullptr, "glibc.malloc.hugetlb=1"},
-        {"", "glibc.malloc.hugetlb=1"},
-        {"glibc.malloc.arena_max=2", "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"},
-        {"glibc.malloc.hugetlb=1", ""},
-        {"glibc.malloc.hugetlb=0", ""},
-        {"glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2", ""},
-        {"glibc.malloc.hugetlb_x=1", "glibc.malloc.hugetlb_x=1:glibc.malloc.hugetlb=1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.now ? c.now : "(unset)");
-        const std::string wanted = HugePages::HeapTunables(c.now);
-        EXPECT_EQ(wanted, c.wanted);
-        if (!wanted.empty()) EXPECT_EQ(HugePages::HeapTunables(wanted.c_str()), "") << "asked for twice";
-    }
-}
-
 #endif
