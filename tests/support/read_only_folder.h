@@ -50,13 +50,21 @@ inline ReadOnly& State() {
     return state;
 }
 
+/// Calls `f` with every entry under `folder`, then with `folder` itself; true when every call was.
+template <class F>
+bool EachEntryAndFolder(const std::filesystem::path& folder, F f) {
+    bool all = true;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) all = f(e) && all;
+    return f(std::filesystem::directory_entry(folder)) && all;
+}
 inline void SetWritable(const std::filesystem::path& folder, bool writable) {
     namespace fs = std::filesystem;
     const auto dir = static_cast<fs::perms>(writable ? 0755 : 0555),
                file = static_cast<fs::perms>(writable ? 0644 : 0444);
-    for (const auto& e : fs::recursive_directory_iterator(folder))
+    EachEntryAndFolder(folder, [&](const fs::directory_entry& e) {
         fs::permissions(e.path(), e.is_directory() ? dir : file);
-    fs::permissions(folder, dir);
+        return true;
+    });
 }
 inline bool MountReadOnly(const std::filesystem::path& folder) {
     if (::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0) return false;
@@ -79,10 +87,9 @@ inline bool SetImmutable(const std::filesystem::path& path, bool immutable) {
 }
 /// The folder and everything in it immutable, or, where that fails, none of it.
 inline bool MakeImmutable(const std::filesystem::path& folder, bool immutable) {
-    bool all = true;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
-        if (!e.is_symlink()) all = SetImmutable(e.path(), immutable) && all;
-    all = SetImmutable(folder, immutable) && all;
+    const bool all = EachEntryAndFolder(folder, [&](const std::filesystem::directory_entry& e) {
+        return e.is_symlink() || SetImmutable(e.path(), immutable);
+    });
     if (immutable && !all) MakeImmutable(folder, false);
     return all;
 }
