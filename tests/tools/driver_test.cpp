@@ -154,6 +154,8 @@ TEST_F(DriverTest, ALaunchByALinkOpensItsLevelFirst) {
     Data look = Ask(*p, R"({"do":"look"})");
     ASSERT_TRUE(look.Find("level")->IsMap());
     EXPECT_EQ(look.Find("level")->Find("order")->AsInt(), 5);
+    // Something always moves on a level and its gameplay screen: the tweens are counted.
+    EXPECT_GT(Ask(*p, R"({"do":"stats"})").Find("stats")->Find("tweens")->AsInt(), 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/render/draw.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/time.h"
+#include "engine/tween/tweens.h"
 
 namespace driver {
 using engine::Data;
@@ -317,15 +318,9 @@ void Driver::Stats(const Data&, Data& out) {
     s.Set("objects", static_cast<std::int64_t>(app_.GetEngine().GetWorld().ObjectCount()));
     s.Set("tasks",
           static_cast<std::int64_t>(engine::Scheduler::Main().PendingCount() + engine::RoutineRunner::Main().Count()));
-    s.Set("tweens", 0);
+    s.Set("tweens", static_cast<std::int64_t>(engine::Tweens::ActiveCount()));
     s.Set("listeners", static_cast<std::int64_t>(engine::Broadcaster::ListenerCount()));
     s.Set("textures", static_cast<std::int64_t>(engine::LiveTextureCount()));
-    for (auto& [name, value] : engine::DriverHooks::Stats()) {
-        if (value == std::floor(value) && std::fabs(value) < 9e15)
-            s.Set(name, static_cast<std::int64_t>(value));
-        else
-            s.Set(name, value);
-    }
     out.Set("stats", std::move(s));
 }
 

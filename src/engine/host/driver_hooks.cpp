@@ -19,7 +19,6 @@ struct Tables {
     HookList<std::function<void(std::vector<DriverControl>&)>> controls;
     HookList<std::function<void(std::vector<std::string>&)>> texts;
     HookList<std::function<void(Data&)>> look;
-    HookList<std::pair<std::string, std::function<double()>>> stats;
     HookList<std::function<void(bool)>> network, ads;
     HookList<std::function<bool(const std::string&)>> type;
     HookList<std::function<std::vector<DriverGesture>(bool)>> gestures;
@@ -52,9 +51,6 @@ void DriverEvents::SetRecorder(std::function<void(DriverEvent)> recorder) { T().
 int DriverHooks::AddControls(std::function<void(std::vector<DriverControl>&)> hook) { return Add(T().controls, hook); }
 int DriverHooks::AddTexts(std::function<void(std::vector<std::string>&)> hook) { return Add(T().texts, hook); }
 int DriverHooks::AddLook(std::function<void(Data&)> hook) { return Add(T().look, hook); }
-int DriverHooks::AddStat(std::string name, std::function<double()> hook) {
-    return Add(T().stats, std::make_pair(std::move(name), std::move(hook)));
-}
 int DriverHooks::OnNetwork(std::function<void(bool)> hook) { return Add(T().network, hook); }
 int DriverHooks::OnAdsFill(std::function<void(bool)> hook) { return Add(T().ads, hook); }
 int DriverHooks::OnType(std::function<bool(const std::string&)> hook) { return Add(T().type, hook); }
@@ -65,7 +61,6 @@ void DriverHooks::Remove(int id) {
     t.controls.Remove(id);
     t.texts.Remove(id);
     t.look.Remove(id);
-    t.stats.Remove(id);
     t.network.Remove(id);
     t.ads.Remove(id);
     t.type.Remove(id);
@@ -86,12 +81,6 @@ std::vector<std::string> DriverHooks::Texts() {
 
 void DriverHooks::FillLook(Data& reply) {
     for (auto& [id, f] : T().look.hooks) f(reply);
-}
-
-std::vector<std::pair<std::string, double>> DriverHooks::Stats() {
-    std::vector<std::pair<std::string, double>> out;
-    for (auto& [id, s] : T().stats.hooks) out.emplace_back(s.first, s.second());
-    return out;
 }
 
 void DriverHooks::SetNetwork(bool up) {

@@ -7,7 +7,6 @@
 //     DriverEvents::Record("view", "GameplayView");
 //     DriverEvents::Record("ad", "loaded", Data(Data::Map{{"format", Data("Banner")}}));
 //     int id = DriverHooks::AddControls([](std::vector<DriverControl>& out) { ... });
-//     DriverHooks::AddStat("tweens", [] { return double(Tweens::Count()); });
 //
 // Every hook returns an id that Remove takes back; a layer removes its hooks when it shuts down.
 
@@ -63,8 +62,6 @@ public:
     /// Fills members of the `look` reply: "level", "views", "dialogs" (the driver sets the
     /// defaults first: null and empty lists).
     static int AddLook(std::function<void(Data& reply)> hook);
-    /// A number for the `stats` reply ("tweens"); the driver adds its own (objects, tasks...).
-    static int AddStat(std::string name, std::function<double()> hook);
     /// Hears `network` (up or down) and `ads` (fill or not) commands.
     static int OnNetwork(std::function<void(bool up)> hook);
     static int OnAdsFill(std::function<void(bool fill)> hook);
@@ -78,7 +75,6 @@ public:
     static std::vector<DriverControl> Controls();
     static std::vector<std::string> Texts();
     static void FillLook(Data& reply);
-    static std::vector<std::pair<std::string, double>> Stats();
     static void SetNetwork(bool up);
     static void SetAdsFill(bool fill);
     /// False when nothing took the text.
