@@ -14,9 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/rect_transform.h"
 #include "framework/dialogs/dialogs.h"
 #include "framework/ui/scene_presenter.h"
 #include "game/config/remote_keys.h"
@@ -26,13 +24,12 @@
 #include "game/screens/gameplay/gameplay_view.h"
 #include "game/screens/settings/setting_view.h"
 #include "game/screens/transition/level_transition.h"
+#include "game/screens/win/confetti_rain.h"
 
 namespace WinViews {
 namespace {
 constexpr const char* kWinCameraTarget = "WinCameraTarget";
 constexpr float kHiddenMaskScale = 20;
-constexpr int kConfettiPieces = 42;
-constexpr std::uint32_t kConfettiColors[] = {0xFFD24D, 0xF0785A, 0x4FA8E0, 0x7CC96B, 0x9C9BB8, 0xF2A03D};
 }  // namespace
 
 void WinView::Describe(engine::Fields<WinView>& f) {
@@ -103,40 +100,8 @@ engine::Task<> WinView::Reveal() {
 void WinView::RainConfetti() {
     engine::Object* root = confettiRoot.TryGet();
     if (!root) return;
-    if (pieces_.empty())
-        for (int i = 0; i < kConfettiPieces; ++i) {
-            engine::Object& piece = GetObject().GetWorld().Create("Piece", root);
-            auto& rect = piece.AddComponent<engine::RectTransform>();
-            rect.sizeDelta = engine::Vec2(i % 3 == 0 ? 26.0f : 34.0f, i % 3 == 0 ? 26.0f : 18.0f);
-            auto& image = piece.AddComponent<engine::Image>();
-            image.color = engine::Color::Rgb(kConfettiColors[i % std::size(kConfettiColors)]);
-            image.raycastTarget = false;
-            pieces_.emplace_back(&piece);
-        }
-    // A fixed scatter, so the same win looks the same: spread across the top, falling at
-    // different speeds, each spinning its own way.
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        engine::Object* piece = pieces_[i].TryGet();
-        if (!piece) continue;
-        auto* rect = piece->GetComponent<engine::RectTransform>();
-        auto* image = piece->GetComponent<engine::Image>();
-        engine::Tweens::Kill(*piece);
-        if (image) {
-            engine::Tweens::Kill(*image);
-            image->color.a = 1;
-        }
-        const float x = static_cast<float>((i * 263) % 1200) - 600.0f;
-        const float y = 1000.0f + static_cast<float>((i * 97) % 500);
-        if (rect) rect->SetAnchoredPosition(engine::Vec2(x, y));
-        piece->SetLocalEulerAngles(engine::Vec3(0, 0, static_cast<float>((i * 41) % 360)));
-        const float fall = 2.0f + static_cast<float>(i % 7) * 0.25f;
-        engine::Tweens::LocalMoveY(*piece, piece->LocalPosition().y - 2300.0f, fall).SetEase(engine::Ease::InQuad);
-        engine::Tweens::LocalMoveX(*piece, piece->LocalPosition().x + (i % 2 ? 90.0f : -90.0f), fall * 0.5f)
-            .SetEase(engine::Ease::InOutSine)
-            .SetLoops(2, engine::LoopType::Yoyo);
-        engine::Tweens::LocalRotateZ(*piece, i % 2 ? 540.0f : -540.0f, fall).SetRelative();
-        if (image) engine::Tweens::Fade(*image, 0.0f, 0.4f).SetDelay(fall - 0.4f);
-    }
+    auto* rain = root->GetComponent<ConfettiRain>();
+    (rain ? *rain : root->AddComponent<ConfettiRain>()).Rain();
 }
 
 void WinView::Hide() {

@@ -9,7 +9,6 @@
 // that the interstitial's cooldown would swallow is not asked for.
 
 #include <string>
-#include <vector>
 
 #include "engine/async/task.h"
 #include "engine/core/event.h"
@@ -46,7 +45,7 @@ public:
     engine::Ref<engine::Button> nextButton, replayButton, settingButton;
     engine::Ref<engine::Label> txtTitle;
     engine::Ref<engine::ParticleSystem> confetti;
-    /// Where the screen's own confetti falls (a stretched element); pieces are made at start.
+    /// Where the screen's own confetti falls (a stretched element); its rain is added at the first win.
     engine::Ref<engine::Object> confettiRoot;
 
     engine::Event<> OnClickNext, OnClickReplay, OnClickSetting;
@@ -54,7 +53,6 @@ public:
 private:
     engine::Task<> Reveal();
     void RainConfetti();
-    std::vector<engine::Ref<engine::Object>> pieces_;
     void NextClicked() { OnClickNext.Invoke(); }
     void ReplayClicked() { OnClickReplay.Invoke(); }
     void SettingClicked() { OnClickSetting.Invoke(); }
