@@ -102,7 +102,7 @@ TEST_F(OptionsTest, BadOptionsAreOneLineAndStatusTwo) {
 TEST_F(OptionsTest, AFolderThatCannotBeWrittenIsPlayedReadOnly) {
     fs::path locked = dir_ / "locked";
     fs::create_directories(locked);
-    if (!test_support::MakeReadOnly(locked)) GTEST_SKIP() << test_support::kCannotMakeReadOnly;
+    ASSERT_TRUE(test_support::MakeReadOnly(locked)) << test_support::kCannotMakeReadOnly;
     // Parsed in a process of its own, which reads the folder as the user it is read-only to.
     EXPECT_EXIT(
         {

@@ -171,7 +171,8 @@ bool SucceedsInChild(F f) {
 }
 }  // namespace detail
 
-/// Why a test that needs a read-only folder skips, when MakeReadOnly is false.
+/// Why a test that needs a read-only folder fails, when MakeReadOnly is false: the behaviour it
+/// checks would go unchecked, so it is not passed over.
 inline constexpr char kCannotMakeReadOnly[] =
     "this machine cannot make a read-only folder (root that may neither mount, mark files immutable, change user, "
     "make mounts of its own nor filter its calls)";

@@ -112,7 +112,7 @@ TEST(PlayerFilesTest, AReadOnlyFolderLeavesTheGamePlayableAndLosesNothing) {
         EXPECT_EQ(LevelOnScreen(game), 2);
         EXPECT_EQ(game.Quit(), 0);
     }
-    if (!test_support::MakeReadOnly(data)) GTEST_SKIP() << test_support::kCannotMakeReadOnly;
+    ASSERT_TRUE(test_support::MakeReadOnly(data)) << test_support::kCannotMakeReadOnly;
     {
         Drive game(data, {}, [] {
             if (!test_support::BecomeReader()) std::_Exit(3);
