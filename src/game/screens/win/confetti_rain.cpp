@@ -12,11 +12,12 @@ namespace {
 
 constexpr std::uint32_t kColors[] = {0xFFD24D, 0xF0785A, 0x4FA8E0, 0x7CC96B, 0x9C9BB8, 0xF2A03D};
 
-float LongestFall() {
+/// When the last piece is down.
+constexpr float kLongestFall = [] {
     float longest = 0;
     for (std::size_t i = 0; i < ConfettiRain::kPieces; ++i) longest = std::max(longest, ConfettiRain::FallSeconds(i));
     return longest;
-}
+}();
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void ConfettiRain::Rain() {
 void ConfettiRain::Update() {
     if (!falling_) return;
     elapsed_ += engine::Time::DeltaTime();
-    if (elapsed_ < LongestFall()) return;
+    if (elapsed_ < kLongestFall) return;
     falling_ = false;
     SetDirty();  // the last picture of the rain leaves with it
 }

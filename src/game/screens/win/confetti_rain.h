@@ -35,7 +35,7 @@ public:
     void Rain();
     bool Falling() const { return falling_; }
     /// How long piece i falls, in seconds; the even ones drift to the left.
-    static float FallSeconds(std::size_t i) { return 2.0f + static_cast<float>(i % 7) * 0.25f; }
+    static constexpr float FallSeconds(std::size_t i) { return 2.0f + static_cast<float>(i % 7) * 0.25f; }
     /// Piece i after `seconds` of rain.
     static Piece At(std::size_t i, float seconds);
 
